@@ -1,0 +1,177 @@
+#include "Rahmen.h"
+
+#include <algorithm>
+#include <limits>
+
+Rahmen::Rahmen()
+{
+    Form_Load();
+}
+
+void Rahmen::Form_Load()
+{
+    Feldnr = 0;
+    buendel_ = kBuendel;
+    bndlnAktiv_ = false;
+    entBndlnAktiv_ = false;
+    farbe1_ = kGelb;
+    farbe2_ = kBlau;
+    aktuelleFarbe_ = kStein;
+    aktivFarbeCaption_ = {kMarke, ""};
+    hintergrund_ = kButtonFace;
+    letzterStein_ = -1;
+    Leer.assign(kSteine, kLeer);
+    for (int f = 0; f < kFelder; ++f) {
+        feldInhalt_[f] = Leer;
+        feldFarben_[f] = Leer;
+        feldAnzahl_[f] = 0;
+    }
+}
+
+std::int16_t Rahmen::MaxStein(int feld) const
+{
+    if (!feldGueltig(feld))
+        return -1;
+    // Gaps below the highest stone play no part.
+    const auto hoechste = feldInhalt_[feld].find_last_not_of(kLeer);
+    return hoechste == std::string::npos ? std::int16_t{0} : static_cast<std::int16_t>(hoechste + 1);
+}
+
+std::uint32_t Rahmen::Farbe(int ziffer) const
+{
+    switch (ziffer) {
+    case 0: return hintergrund_;
+    case 1: return farbe1_;
+    case 2: return farbe2_;
+    default: return kSchwarz;
+    }
+}
+
+int Rahmen::zelleMerken(int index)
+{
+    letzterStein_ = static_cast<std::int16_t>(index);
+    Feldnr = index / kSteine;
+    Steinnr = index - kSteine * Feldnr;
+    return Steinnr + 1;
+}
+
+// Counts move by the stones laid or removed, never recounted; they saturate
+// at the limits of 16 bits instead of wrapping.
+void Rahmen::zaehle(int feld, int delta)
+{
+    const int neu = std::clamp(feldAnzahl_[feld] + delta,
+                               int{std::numeric_limits<std::int16_t>::min()},
+                               int{std::numeric_limits<std::int16_t>::max()});
+    feldAnzahl_[feld] = static_cast<std::int16_t>(neu);
+}
+
+void Rahmen::setzeStein(int feld, int pos)
+{
+    feldInhalt_[feld][pos - 1] = kStein;
+    feldFarben_[feld][pos - 1] = aktuelleFarbe_;
+    zaehle(feld, +1);
+}
+
+void Rahmen::nimmStein(int feld, int pos)
+{
+    feldInhalt_[feld][pos - 1] = kLeer;
+    feldFarben_[feld][pos - 1] = kLeer;
+    zaehle(feld, -1);
+}
+
+bool Rahmen::anwesenheitUmschalten(int feld, int pos)
+{
+    if (feldInhalt_[feld][pos - 1] == kLeer) {
+        // While a move is pending, stones may only be laid in its target field.
+        if (wartet() && feld != zielFeld_)
+            return false;
+        setzeStein(feld, pos);
+    } else {
+        // While a move is pending, no stone may be taken away.
+        if (wartet())
+            return false;
+        nimmStein(feld, pos);
+    }
+    return true;
+}
+
+bool Rahmen::markierungUmschalten(int feld, int pos)
+{
+    // While a move is pending, marks stay as they are.
+    if (wartet())
+        return false;
+    char& c = feldInhalt_[feld][pos - 1];
+    if (c == kStein)
+        c = kMarkiert;
+    else if (c == kMarkiert)
+        c = kStein;
+    return true;
+}
+
+void Rahmen::Stein_MouseDown(int index, int button, int /*shift*/)
+{
+    if (!steinGueltig(index))
+        return;
+    const int pos = zelleMerken(index);
+    if (button == kLinks)
+        anwesenheitUmschalten(Feldnr, pos);
+    else if (button == kRechts)
+        markierungUmschalten(Feldnr, pos);
+}
+
+void Rahmen::Stein_MouseMove(int index, int shift)
+{
+    // A cell acts once when the pointer enters it, and only for Ctrl alone or Shift alone.
+    if (!steinGueltig(index) || index == letzterStein_ || (shift != kShift && shift != kCtrl))
+        return;
+    const int pos = zelleMerken(index);
+    if (shift == kCtrl)
+        anwesenheitUmschalten(Feldnr, pos);
+    else
+        markierungUmschalten(Feldnr, pos);
+}
+
+void Rahmen::MehrWeniger_UpClick(int index)
+{
+    if (!feldGueltig(index) || (wartet() && index != zielFeld_))
+        return;
+    const int m = MaxStein(index);
+    if (m == kSteine)
+        return;
+    setzeStein(index, m + 1);
+}
+
+void Rahmen::MehrWeniger_DownClick(int index)
+{
+    if (!feldGueltig(index) || wartet())
+        return;
+    const int m = MaxStein(index);
+    if (m == 0)
+        return;
+    nimmStein(index, m);
+}
+
+void Rahmen::Form_KeyPress(int keyAscii)
+{
+    if (wartet() || keyAscii != kBackspace)
+        return;
+    // Deleting marked stones leaves their colour digits; an empty position's colour is never read.
+    int entfernt = 0;
+    for (char& c : feldInhalt_[Feldnr]) {
+        if (c == kMarkiert) {
+            c = kLeer;
+            ++entfernt;
+        }
+    }
+    zaehle(Feldnr, -entfernt);
+}
+
+void Rahmen::AktivFarbe_Click(int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    aktuelleFarbe_ = static_cast<char>('1' + index);
+    for (std::string& caption : aktivFarbeCaption_)
+        caption.clear();
+    aktivFarbeCaption_[index] = std::string(kMarke);
+}

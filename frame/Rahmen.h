@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The whole state of the counting frame and every rule that changes it.
+// Each public handler is one event of the main window; after the handler
+// has run, the window redraws itself from the queries below.
+class Rahmen {
+public:
+    static constexpr int kFelder = 4;
+    static constexpr int kZeilen = 10;
+    static constexpr int kSpalten = 10;
+    static constexpr int kSteine = kZeilen * kSpalten;  // cells of one field
+    static constexpr int kBuendel = 10;                 // marked stones that make one bundle
+
+    // Characters of the state and colour strings.
+    static constexpr char kLeer = '0';
+    static constexpr char kStein = '1';
+    static constexpr char kMarkiert = '2';
+
+    // Mouse buttons and modifier bits as the handlers receive them.
+    static constexpr int kLinks = 1;
+    static constexpr int kRechts = 2;
+    static constexpr int kShift = 1;
+    static constexpr int kCtrl = 2;
+    static constexpr int kAlt = 4;
+
+    static constexpr int kBackspace = 8;
+
+    // Colours as 0x00BBGGRR, or 0x800000nn for system colour nn.
+    static constexpr std::uint32_t kGelb = 0x0000FFFF;
+    static constexpr std::uint32_t kBlau = 0x00FF0000;
+    static constexpr std::uint32_t kButtonFace = 0x8000000F;
+    static constexpr std::uint32_t kSchwarz = 0x00000000;
+
+    static constexpr const char* kMarke = "X";  // caption of the active colour selector
+    static constexpr const char* kPfeilBndln = "<--";
+    static constexpr const char* kPfeilEntBndln = "-->";
+
+    Rahmen();
+
+    // Start values of the whole state.
+    void Form_Load();
+
+    // Event handlers of the main window.
+    void Stein_MouseDown(int index, int button, int shift);
+    void Stein_MouseMove(int index, int shift);
+    void MehrWeniger_UpClick(int index);
+    void MehrWeniger_DownClick(int index);
+    void Form_KeyPress(int keyAscii);
+    void AktivFarbe_Click(int index);
+
+    // Queries.
+    std::int16_t MaxStein(int feld) const;
+    std::uint32_t Farbe(int ziffer) const;
+
+    const std::string& FeldInhalt(int feld) const { return feldInhalt_.at(feld); }
+    const std::string& FeldFarben(int feld) const { return feldFarben_.at(feld); }
+    std::int16_t FeldAnzahl(int feld) const { return feldAnzahl_.at(feld); }
+    char AktuelleFarbe() const { return aktuelleFarbe_; }
+    const std::string& AktivFarbeCaption(int index) const { return aktivFarbeCaption_.at(index); }
+    std::uint32_t Hintergrund() const { return hintergrund_; }
+    bool BndlnAktiv() const { return bndlnAktiv_; }
+    bool EntBndlnAktiv() const { return entBndlnAktiv_; }
+    std::int16_t ZielFeld() const { return zielFeld_; }
+    std::int16_t LetzterStein() const { return letzterStein_; }
+
+    // Shared with the change dialog.
+    int Feldnr = 0;
+    int Steinnr = 0;
+    double Anzahl = 0;
+    std::string Leer;
+
+private:
+    bool wartet() const { return bndlnAktiv_ || entBndlnAktiv_; }
+    bool feldGueltig(int feld) const { return feld >= 0 && feld < kFelder; }
+    bool steinGueltig(int index) const { return index >= 0 && index < kFelder * kSteine; }
+
+    // Sets Feldnr, Steinnr and LetzterStein from a cell; returns the position 1..100.
+    int zelleMerken(int index);
+    bool anwesenheitUmschalten(int feld, int pos);
+    bool markierungUmschalten(int feld, int pos);
+    void setzeStein(int feld, int pos);
+    void nimmStein(int feld, int pos);
+    void zaehle(int feld, int delta);
+
+    std::array<std::string, kFelder> feldInhalt_;
+    std::array<std::string, kFelder> feldFarben_;
+    std::array<std::int16_t, kFelder> feldAnzahl_{};
+    char aktuelleFarbe_ = kStein;
+    std::array<std::string, 2> aktivFarbeCaption_;
+    std::uint32_t farbe1_ = kGelb;
+    std::uint32_t farbe2_ = kBlau;
+    std::uint32_t hintergrund_ = kButtonFace;
+    int buendel_ = kBuendel;
+    bool bndlnAktiv_ = false;
+    bool entBndlnAktiv_ = false;
+    std::int16_t zielFeld_ = 0;
+    std::int16_t zielStart_ = 0;
+    std::int16_t letzterStein_ = -1;
+};

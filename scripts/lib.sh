@@ -1,0 +1,30 @@
+# Shared by the project's scripts: sourced, not run.
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Packages every build needs.
+PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+
+# Installs those of the given Debian packages that are missing, and nothing when none is.
+pakete_sicherstellen() {
+  local fehlt=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || fehlt+=("$p")
+  done
+  [ ${#fehlt[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installiere: ${fehlt[*]}" >&2
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlt[@]}" >/dev/null
+}
+
+# Configures (once) and builds the tree in $1 with build type $2 and further cmake arguments.
+bauen() {
+  local dir=$1 typ=$2
+  shift 2
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$typ" "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The real program in a real X window: geometry, clicks, sweeps, Backspace and arrows, read from screenshots.
+set -euo pipefail
+source "$(dirname "$0")/x11.sh"
+
+GELB='#FFFF00'
+# Cell i of field f, row r, column c: its centre in client coordinates.
+zx() { echo $((672 - 208 * $1 + 16 * $3 + 8)); }
+zy() { echo $((64 + 16 * $2 + 8)); }
+
+x_starten
+programm_starten "$1"
+[ "$wx,$wy" = "79,266" ] || fail "client area at $wx,$wy, not 79,266"
+[ "${ww}x$wh" = "881x318" ] || fail "client area ${ww}x$wh, not 881x318"
+
+bild
+leer=$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")
+zahl0=$(ausschnitt 721 233 47 23)
+[ "$leer" != "$GELB" ] || fail "cell not empty at start"
+
+# Left click lays a yellow stone and changes the count label; right click marks it.
+klick "$(zx 0 0 0)" "$(zy 0 0 0)" 1
+bild
+[ "$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")" = "$GELB" ] || fail "left click laid no yellow stone"
+[ "$(ausschnitt 721 233 47 23)" != "$zahl0" ] || fail "count label did not change"
+klick "$(zx 0 0 0)" "$(zy 0 0 0)" 3
+bild
+awk -v h="$(helligkeit 675 67 11 11)" 'BEGIN { exit !(h < 0.6) }' || fail "right click shows no X"
+
+# A quick double click lays and removes again.
+xdotool mousemove $((wx + $(zx 0 0 2))) $((wy + $(zy 0 0 2))) sleep 0.05 click --repeat 2 --delay 60 1
+# A Ctrl sweep over row 1 lays five stones, a Shift sweep marks two of them.
+xdotool keydown ctrl
+for c in 0 1 2 3 4; do zeige "$(zx 0 1 $c)" "$(zy 0 1 $c)"; sleep 0.05; done
+zeige $(($(zx 0 1 4) + 3)) "$(zy 0 1 4)"
+xdotool keyup ctrl
+xdotool keydown shift
+for c in 1 2; do zeige "$(zx 0 1 $c)" "$(zy 0 1 $c)"; sleep 0.05; done
+xdotool keyup shift
+bild
+[ "$(pixel "$(zx 0 0 2)" "$(zy 0 0 2)")" = "$leer" ] || fail "double click left a stone"
+for c in 0 1 2 3 4; do
+  [ "$(pixel $(($(zx 0 1 $c) - 6)) $(($(zy 0 1 $c) - 6)))" = "$GELB" ] || fail "Ctrl sweep missed column $c"
+done
+awk -v h="$(helligkeit $(($(zx 0 1 1) - 5)) $(($(zy 0 1 1) - 5)) 11 11)" 'BEGIN { exit !(h < 0.6) }' || fail "Shift sweep did not mark"
+
+# A stone of field 1, marked: Backspace in field 0 must leave it.
+klick "$(zx 1 0 0)" "$(zy 1 0 0)" 1
+klick "$(zx 1 0 0)" "$(zy 1 0 0)" 3
+klick "$(zx 0 5 5)" "$(zy 0 5 5)" 3
+xdotool key BackSpace
+bild
+for c in 1 2; do
+  [ "$(pixel $(($(zx 0 1 $c) - 6)) $(($(zy 0 1 $c) - 6)))" = "$leer" ] || fail "Backspace left marked stone $c"
+done
+[ "$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")" = "$leer" ] || fail "Backspace left marked stone 0"
+[ "$(pixel $(($(zx 1 0 0) - 6)) $(($(zy 1 0 0) - 6)))" = "$GELB" ] || fail "Backspace reached field 1"
+
+# Field 2's arrows: up twice lays positions 1 and 2, down takes position 2 again.
+klick 360 238 1
+klick 360 238 1
+klick 360 251 1
+bild
+[ "$(pixel "$(zx 2 0 0)" "$(zy 2 0 0)")" = "$GELB" ] || fail "up arrow laid nothing at position 1"
+[ "$(pixel "$(zx 2 0 1)" "$(zy 2 0 1)")" = "$leer" ] || fail "down arrow left position 2"
+
+kill "$app_pid"
+echo "e2e klick: ok"

@@ -1,0 +1,61 @@
+# Helpers for driving the real program in a private X server; sourced by the end-to-end tests.
+# Coordinates passed to the helpers are relative to the window's client area.
+
+tmp=$(mktemp -d)
+pids=()
+aufraeumen() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -f "$tmp/s.png" ] && cp "$tmp/s.png" "${E2E_FEHLERBILD:-/tmp/e2e-fehler.png}"; exit 1; }
+
+# Starts Xvfb on a free display at 96 DPI (or the given DPI) and exports DISPLAY.
+x_starten() {
+  local dpi=${1:-96}
+  : > "$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+  pids+=($!)
+  local i
+  for i in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+  [ -s "$tmp/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$tmp/display")"
+}
+
+# Starts the program and waits for its main window; sets app_pid, win, wx, wy.
+programm_starten() {
+  QT_QPA_PLATFORM=xcb "$@" 2>"$tmp/stderr" &
+  app_pid=$!
+  pids+=("$app_pid")
+  win=$(timeout 15 xdotool search --sync --onlyvisible --name 'steinrahmen\.example' | head -n1) || fail "no main window"
+  sleep 0.3
+  local info
+  info=$(xwininfo -id "$win")
+  wx=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
+  wy=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  ww=$(awk '/^ *Width:/{print $NF}' <<<"$info")
+  wh=$(awk '/^ *Height:/{print $NF}' <<<"$info")
+}
+
+klick() { xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.05 click "${3:-1}"; sleep 0.1; }
+zeige() { xdotool mousemove $((wx + $1)) $((wy + $2)); }
+
+bild() { sleep 0.2; import -window root "$tmp/s.png"; }
+
+# Colour of one pixel as #RRGGBB, from the last screenshot.
+pixel() {
+  convert "$tmp/s.png" -crop "1x1+$((wx + $1))+$((wy + $2))" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}'
+}
+
+# Mean brightness (0..1) of a rectangle x y w h of the last screenshot.
+helligkeit() {
+  convert "$tmp/s.png" -crop "$3x$4+$((wx + $1))+$((wy + $2))" -format '%[fx:mean]' info:
+}
+
+# Checksum of a rectangle of the last screenshot, to see whether it changed.
+ausschnitt() {
+  convert "$tmp/s.png" -crop "$3x$4+$((wx + $1))+$((wy + $2))" rgb:- | md5sum | cut -c1-32
+}

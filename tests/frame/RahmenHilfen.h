@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+#include <string>
+
+#include "Rahmen.h"
+
+// Stone index of position 1..100 of a field.
+inline int stein(int feld, int pos)
+{
+    return Rahmen::kSteine * feld + pos - 1;
+}
+
+// A state string with stones at the given positions, some of them marked.
+inline std::string inhalt(const std::vector<int>& steine, const std::vector<int>& markiert = {})
+{
+    std::string s(Rahmen::kSteine, Rahmen::kLeer);
+    for (int p : steine)
+        s[p - 1] = Rahmen::kStein;
+    for (int p : markiert)
+        s[p - 1] = Rahmen::kMarkiert;
+    return s;
+}
+
+// Lays an empty field to the given state string with the user's own clicks.
+inline void lege(Rahmen& r, int feld, const std::string& muster)
+{
+    for (int p = 1; p <= Rahmen::kSteine; ++p) {
+        const char c = muster[p - 1];
+        if (c != Rahmen::kLeer)
+            r.Stein_MouseDown(stein(feld, p), Rahmen::kLinks, 0);
+        if (c == Rahmen::kMarkiert)
+            r.Stein_MouseDown(stein(feld, p), Rahmen::kRechts, 0);
+    }
+}

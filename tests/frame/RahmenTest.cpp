@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+#include <string>
+
+#include "Rahmen.h"
+#include "RahmenHilfen.h"
+
+namespace {
+
+TEST(RahmenStart, EveryFieldIsEmptyWithCountZeroAndYellowActive)
+{
+    const Rahmen r;
+    EXPECT_EQ(r.Leer, std::string(100, '0'));
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        EXPECT_EQ(r.FeldInhalt(f), r.Leer);
+        EXPECT_EQ(r.FeldFarben(f), r.Leer);
+        EXPECT_EQ(r.FeldAnzahl(f), 0);
+    }
+    EXPECT_EQ(r.AktuelleFarbe(), '1');
+    EXPECT_EQ(r.AktivFarbeCaption(0), "X");
+    EXPECT_EQ(r.AktivFarbeCaption(1), "");
+    EXPECT_EQ(r.Feldnr, 0);
+    EXPECT_EQ(r.LetzterStein(), -1);
+    EXPECT_FALSE(r.BndlnAktiv());
+    EXPECT_FALSE(r.EntBndlnAktiv());
+}
+
+struct MaxSteinFall {
+    const char* name;
+    std::vector<int> steine;
+    int feld;
+    int erwartet;
+};
+
+class MaxSteinTest : public testing::TestWithParam<MaxSteinFall> {};
+
+TEST_P(MaxSteinTest, IsTheHighestOccupiedPosition)
+{
+    const auto& fall = GetParam();
+    Rahmen r;
+    lege(r, 2, inhalt(fall.steine));
+    EXPECT_EQ(r.MaxStein(fall.feld), fall.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, MaxSteinTest, testing::Values(
+    MaxSteinFall{"LeeresFeld", {}, 2, 0},
+    MaxSteinFall{"NurPositionHundert", {100}, 2, 100},
+    MaxSteinFall{"LueckenZaehlenNicht", {3, 17}, 2, 17},
+    MaxSteinFall{"AnderesFeldLeer", {3, 17}, 1, 0},
+    MaxSteinFall{"FeldVierGibtEsNicht", {5}, 4, -1},
+    MaxSteinFall{"FeldMinusEinsGibtEsNicht", {5}, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RahmenFarbe, DigitsMapToBackgroundYellowBlueElseBlack)
+{
+    const Rahmen r;
+    EXPECT_EQ(r.Farbe(0), Rahmen::kButtonFace);
+    EXPECT_EQ(r.Farbe(1), 0x0000FFFFu);
+    EXPECT_EQ(r.Farbe(2), 0x00FF0000u);
+    EXPECT_EQ(r.Farbe(3), 0u);
+    EXPECT_EQ(r.Farbe(-1), 0u);
+}
+
+// A mouse press on position 5 of field 1, which holds `vorher` there.
+struct DruckFall {
+    const char* name;
+    char vorher;
+    int button;
+    char nachher;
+    int anzahlDelta;
+};
+
+class SteinDruckTest : public testing::TestWithParam<DruckFall> {};
+
+TEST_P(SteinDruckTest, ChangesTheCellAndMakesItsFieldCurrent)
+{
+    const auto& fall = GetParam();
+    Rahmen r;
+    std::string muster = r.Leer;
+    muster[4] = fall.vorher;
+    lege(r, 1, muster);
+    r.AktivFarbe_Click(1);
+    const int anzahl = r.FeldAnzahl(1);
+
+    r.Stein_MouseDown(stein(1, 5), fall.button, 0);
+
+    EXPECT_EQ(r.FeldInhalt(1)[4], fall.nachher);
+    EXPECT_EQ(r.FeldAnzahl(1), anzahl + fall.anzahlDelta);
+    if (fall.nachher != '0')
+        EXPECT_NE(r.FeldFarben(1)[4], '0');
+    if (fall.vorher == '0' && fall.nachher == '1')
+        EXPECT_EQ(r.FeldFarben(1)[4], '2') << "a new stone takes the active colour";
+    EXPECT_EQ(r.Feldnr, 1);
+    EXPECT_EQ(r.Steinnr, 4);
+    EXPECT_EQ(r.LetzterStein(), stein(1, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SteinDruckTest, testing::Values(
+    DruckFall{"LinksAufLeerLegt", '0', Rahmen::kLinks, '1', +1},
+    DruckFall{"LinksAufSteinNimmt", '1', Rahmen::kLinks, '0', -1},
+    DruckFall{"LinksAufMarkiertenNimmt", '2', Rahmen::kLinks, '0', -1},
+    DruckFall{"RechtsMarkiert", '1', Rahmen::kRechts, '2', 0},
+    DruckFall{"RechtsEntmarkiert", '2', Rahmen::kRechts, '1', 0},
+    DruckFall{"RechtsAufLeerNichts", '0', Rahmen::kRechts, '0', 0},
+    DruckFall{"MitteNichts", '1', 4, '1', 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SteinDruck, TwoLeftClicksLayAndRemoveAgain)
+{
+    Rahmen r;
+    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
+    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
+    EXPECT_EQ(r.FeldInhalt(0), r.Leer);
+    EXPECT_EQ(r.FeldAnzahl(0), 0);
+}
+
+// A pointer move over an empty cell and over a stone, with every modifier state.
+struct BewegungFall {
+    const char* name;
+    int shift;
+    char leerWird;
+    char steinWird;
+};
+
+class SteinBewegungTest : public testing::TestWithParam<BewegungFall> {};
+
+TEST_P(SteinBewegungTest, OnlyCtrlAloneOrShiftAloneAct)
+{
+    const auto& fall = GetParam();
+    Rahmen r;
+    lege(r, 0, inhalt({2}));
+    r.Stein_MouseMove(stein(0, 1), fall.shift);
+    r.Stein_MouseMove(stein(0, 2), fall.shift);
+    EXPECT_EQ(r.FeldInhalt(0)[0], fall.leerWird);
+    EXPECT_EQ(r.FeldInhalt(0)[1], fall.steinWird);
+    EXPECT_EQ(r.FeldAnzahl(0), (fall.leerWird != '0') + (fall.steinWird != '0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SteinBewegungTest, testing::Values(
+    BewegungFall{"OhneTaste", 0, '0', '1'},
+    BewegungFall{"Shift", 1, '0', '2'},
+    BewegungFall{"Ctrl", 2, '1', '0'},
+    BewegungFall{"CtrlShift", 3, '0', '1'},
+    BewegungFall{"Alt", 4, '0', '1'},
+    BewegungFall{"AltShift", 5, '0', '1'},
+    BewegungFall{"AltCtrl", 6, '0', '1'},
+    BewegungFall{"AlleDrei", 7, '0', '1'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SteinBewegung, CtrlSweepActsOncePerCellEntered)
+{
+    Rahmen r;
+    for (int pos = 1; pos <= 5; ++pos)
+        r.Stein_MouseMove(stein(3, pos), Rahmen::kCtrl);
+    EXPECT_EQ(r.FeldInhalt(3), inhalt({1, 2, 3, 4, 5}));
+    EXPECT_EQ(r.FeldAnzahl(3), 5);
+    EXPECT_EQ(r.Feldnr, 3);
+
+    // Further moves inside the last cell are ignored ...
+    r.Stein_MouseMove(stein(3, 5), Rahmen::kCtrl);
+    EXPECT_EQ(r.FeldAnzahl(3), 5);
+    // ... until another cell has acted in between.
+    r.Stein_MouseMove(stein(3, 4), Rahmen::kCtrl);
+    r.Stein_MouseMove(stein(3, 5), Rahmen::kCtrl);
+    EXPECT_EQ(r.FeldInhalt(3), inhalt({1, 2, 3}));
+    EXPECT_EQ(r.FeldAnzahl(3), 3);
+}
+
+TEST(SteinBewegung, AMousePressCountsAsTheLastCell)
+{
+    Rahmen r;
+    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
+    r.Stein_MouseMove(stein(0, 1), Rahmen::kShift);
+    EXPECT_EQ(r.FeldInhalt(0)[0], '1');
+}
+
+struct PfeilFall {
+    const char* name;
+    std::vector<int> steine;
+    std::vector<int> markiert;
+    bool auf;
+    std::vector<int> erwartet;
+};
+
+class PfeilTest : public testing::TestWithParam<PfeilFall> {};
+
+TEST_P(PfeilTest, UpLaysAboveTheHighestStoneDownTakesIt)
+{
+    const auto& fall = GetParam();
+    Rahmen r;
+    lege(r, 1, inhalt(fall.steine, fall.markiert));
+    const int anzahl = r.FeldAnzahl(1);
+    if (fall.auf)
+        r.MehrWeniger_UpClick(1);
+    else
+        r.MehrWeniger_DownClick(1);
+    std::string erwartet = inhalt(fall.erwartet);
+    for (int p : fall.markiert)
+        if (erwartet[p - 1] != Rahmen::kLeer)
+            erwartet[p - 1] = Rahmen::kMarkiert;
+    EXPECT_EQ(r.FeldInhalt(1), erwartet);
+    EXPECT_EQ(r.FeldAnzahl(1), anzahl + int(fall.erwartet.size()) - int(fall.steine.size()));
+    EXPECT_EQ(r.FeldInhalt(0), r.Leer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PfeilTest, testing::Values(
+    PfeilFall{"AufLeer", {}, {}, true, {1}},
+    PfeilFall{"AufUeberLuecke", {1, 2, 3, 4, 5, 7}, {}, true, {1, 2, 3, 4, 5, 7, 8}},
+    PfeilFall{"AufHundertBelegt", {50, 100}, {}, true, {50, 100}},
+    PfeilFall{"AbNimmtHoechsten", {1, 2, 3, 4, 5, 7}, {}, false, {1, 2, 3, 4, 5}},
+    PfeilFall{"AbNimmtAuchMarkierten", {2, 9}, {9}, false, {2}},
+    PfeilFall{"AbLeer", {}, {}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Backspace, DeletesTheMarkedStonesOfTheCurrentFieldOnly)
+{
+    Rahmen r;
+    lege(r, 1, inhalt({1, 2, 3}, {2}));
+    lege(r, 2, inhalt({4, 5, 6, 7}, {5, 7}));
+    r.Stein_MouseDown(stein(2, 50), Rahmen::kRechts, 0);  // a refused click still makes field 2 current
+
+    r.Form_KeyPress('a');
+    r.Form_KeyPress(127);
+    EXPECT_EQ(r.FeldAnzahl(2), 4) << "only Backspace deletes";
+
+    r.Form_KeyPress(Rahmen::kBackspace);
+    EXPECT_EQ(r.FeldInhalt(2), inhalt({4, 6}));
+    EXPECT_EQ(r.FeldAnzahl(2), 2);
+    EXPECT_EQ(r.FeldInhalt(1), inhalt({1, 2, 3}, {2}));
+    EXPECT_EQ(r.FeldAnzahl(1), 3);
+
+    r.Form_KeyPress(Rahmen::kBackspace);
+    EXPECT_EQ(r.FeldAnzahl(2), 2) << "nothing marked: nothing happens";
+}
+
+TEST(AktivFarbe, TheSelectedColourStaysAndLaysNewStones)
+{
+    Rahmen r;
+    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
+    r.AktivFarbe_Click(1);
+    r.AktivFarbe_Click(1);
+    r.AktivFarbe_Click(7);
+    EXPECT_EQ(r.AktuelleFarbe(), '2');
+    EXPECT_EQ(r.AktivFarbeCaption(0), "");
+    EXPECT_EQ(r.AktivFarbeCaption(1), "X");
+    r.Stein_MouseDown(stein(0, 2), Rahmen::kLinks, 0);
+    EXPECT_EQ(r.FeldFarben(0).substr(0, 3), "120");
+}
+
+TEST(Ungueltig, OutOfRangeIndicesChangeNothing)
+{
+    Rahmen r;
+    for (int i : {-1, 400, 10000}) {
+        r.Stein_MouseDown(i, Rahmen::kLinks, 0);
+        r.Stein_MouseMove(i, Rahmen::kCtrl);
+        r.MehrWeniger_UpClick(i);
+        r.MehrWeniger_DownClick(i);
+    }
+    for (int f = 0; f < Rahmen::kFelder; ++f)
+        EXPECT_EQ(r.FeldInhalt(f), r.Leer);
+    EXPECT_EQ(r.LetzterStein(), -1);
+}
+
+} // namespace

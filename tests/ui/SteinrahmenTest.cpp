@@ -1,0 +1,212 @@
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "MehrWeniger.h"
+#include "SteinZelle.h"
+#include "Steinrahmen.h"
+
+namespace {
+const QColor gelb(255, 255, 0);
+const QColor blau(0, 0, 255);
+}
+
+class SteinrahmenTest : public QObject {
+    Q_OBJECT
+
+private:
+    Steinrahmen* fenster = nullptr;
+
+    template <typename T = QWidget>
+    T* finde(const QString& name)
+    {
+        auto* w = fenster->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    SteinZelle* zelle(int i) { return finde<SteinZelle>(QStringLiteral("Stein_%1").arg(i)); }
+    QString zahl(int f) { return finde<QLabel>(QStringLiteral("Zahl_%1").arg(f))->text(); }
+    QColor leer() { return fenster->palette().color(QPalette::Button); }
+
+    // A pointer move as the platform delivers it: to `empfaenger`, over the point `ueber` of the window.
+    void bewege(QWidget* empfaenger, QPoint ueber, Qt::KeyboardModifiers modifiers,
+                Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        const QPointF lokal = empfaenger->mapFrom(fenster, ueber);
+        QMouseEvent ev(QEvent::MouseMove, lokal, fenster->mapToGlobal(QPointF(ueber)), Qt::NoButton, buttons, modifiers);
+        QApplication::sendEvent(empfaenger, &ev);
+    }
+    QPoint mitte(int i) { return zelle(i)->geometry().center(); }
+
+private slots:
+    void init()
+    {
+        fenster = new Steinrahmen;
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    }
+    void cleanup()
+    {
+        delete fenster;
+        fenster = nullptr;
+    }
+
+    void geometrie_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("Stein_0 oben links im rechten Feld") << "Stein_0" << QRect(672, 64, 17, 17);
+        QTest::newRow("Stein_9 oben rechts") << "Stein_9" << QRect(816, 64, 17, 17);
+        QTest::newRow("Stein_90 unten links") << "Stein_90" << QRect(672, 208, 17, 17);
+        QTest::newRow("Stein_399 unten rechts im linken Feld") << "Stein_399" << QRect(192, 208, 17, 17);
+        QTest::newRow("Zahl_0") << "Zahl_0" << QRect(720, 232, 49, 25);
+        QTest::newRow("Zahl_3") << "Zahl_3" << QRect(96, 232, 49, 25);
+        QTest::newRow("MehrWeniger_0") << "MehrWeniger_0" << QRect(768, 232, 17, 25);
+        QTest::newRow("MehrWeniger_2") << "MehrWeniger_2" << QRect(352, 232, 17, 25);
+        QTest::newRow("Bndln_0") << "Bndln_0" << QRect(632, 160, 33, 17);
+        QTest::newRow("Bndln_2") << "Bndln_2" << QRect(216, 160, 33, 17);
+        QTest::newRow("EntBndln_1") << "EntBndln_1" << QRect(632, 112, 33, 17);
+        QTest::newRow("EntBndln_3") << "EntBndln_3" << QRect(216, 112, 33, 17);
+        QTest::newRow("AktivFarbe_0") << "AktivFarbe_0" << QRect(440, 32, 17, 17);
+        QTest::newRow("AktivFarbe_1") << "AktivFarbe_1" << QRect(424, 32, 17, 17);
+    }
+    void geometrie()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QCOMPARE(finde(name)->geometry(), rect);
+        QCOMPARE(fenster->size(), QSize(881, 318));
+    }
+
+    void startAussehen()
+    {
+        QVERIFY(fenster->windowTitle().endsWith(QLatin1Char(' ')));
+        for (int i = 0; i < 400; ++i) {
+            QCOMPARE(zelle(i)->hintergrund(), leer());
+            QVERIFY(!zelle(i)->markiert());
+        }
+        for (int f = 0; f < 4; ++f)
+            QCOMPARE(zahl(f), QStringLiteral("0"));
+        auto* farbe0 = finde<QLabel>("AktivFarbe_0");
+        auto* farbe1 = finde<QLabel>("AktivFarbe_1");
+        QCOMPARE(farbe0->palette().color(QPalette::Window), gelb);
+        QCOMPARE(farbe1->palette().color(QPalette::Window), blau);
+        QCOMPARE(farbe0->text(), QStringLiteral("X"));
+        QCOMPARE(farbe1->text(), QString());
+        QCOMPARE(finde<QPushButton>("Bndln_1")->text(), QStringLiteral("<--"));
+        QCOMPARE(finde<QPushButton>("EntBndln_1")->text(), QStringLiteral("-->"));
+        QVERIFY(!finde<QTimer>("Timer1")->isActive());
+    }
+
+    void klickLegtMarkiertUndNimmt()
+    {
+        QTest::mouseClick(zelle(0), Qt::LeftButton);
+        QCOMPARE(zelle(0)->hintergrund(), gelb);
+        QCOMPARE(zahl(0), QStringLiteral("1"));
+
+        QTest::mouseClick(zelle(0), Qt::RightButton);
+        QVERIFY(zelle(0)->markiert());
+        QCOMPARE(zelle(0)->hintergrund(), gelb);
+
+        QTest::mouseClick(zelle(0), Qt::LeftButton);
+        QCOMPARE(zelle(0)->hintergrund(), leer());
+        QVERIFY(!zelle(0)->markiert());
+        QCOMPARE(zahl(0), QStringLiteral("0"));
+    }
+
+    // Qt turns the second press of a quick double click into a double-click event.
+    void doppelklickLegtUndNimmt()
+    {
+        SteinZelle* z = zelle(5);
+        const QPointF p(8, 8);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            QMouseEvent ev(t, p, z->mapToGlobal(p), Qt::LeftButton,
+                           t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(z, &ev);
+        }
+        QCOMPARE(z->hintergrund(), leer());
+        QCOMPARE(zahl(0), QStringLiteral("0"));
+    }
+
+    void ctrlUndShiftFegen()
+    {
+        for (int i = 200; i < 205; ++i)
+            bewege(zelle(i), mitte(i), Qt::ControlModifier);
+        bewege(zelle(204), mitte(204) + QPoint(2, 2), Qt::ControlModifier);
+        for (int i = 200; i < 205; ++i)
+            QCOMPARE(zelle(i)->hintergrund(), gelb);
+        QCOMPARE(zahl(2), QStringLiteral("5"));
+
+        for (int i = 201; i < 204; ++i)
+            bewege(zelle(i), mitte(i), Qt::ShiftModifier);
+        QCOMPARE(zelle(200)->markiert(), false);
+        QCOMPARE(zelle(202)->markiert(), true);
+        QCOMPARE(zelle(204)->markiert(), false);
+
+        bewege(zelle(210), mitte(210), Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(zelle(210)->hintergrund(), leer());
+    }
+
+    // With a button held, every move goes to the pressed cell; the cell under the pointer acts.
+    void fegenMitGehaltenerTaste()
+    {
+        QTest::mousePress(zelle(10), Qt::LeftButton);
+        for (int i = 11; i < 14; ++i)
+            bewege(zelle(10), mitte(i), Qt::ControlModifier, Qt::LeftButton);
+        QCOMPARE(zelle(10)->hintergrund(), gelb);
+        for (int i = 11; i < 14; ++i)
+            QCOMPARE(zelle(i)->hintergrund(), gelb);
+        QCOMPARE(zahl(0), QStringLiteral("4"));
+    }
+
+    void pfeileLegenUndNehmen()
+    {
+        auto* mw = finde<MehrWeniger>("MehrWeniger_1");
+        QTest::mouseClick(zelle(104), Qt::LeftButton);
+        QTest::mouseClick(mw->aufKnopf(), Qt::LeftButton);
+        QTest::mouseClick(mw->aufKnopf(), Qt::LeftButton);
+        QCOMPARE(zelle(105)->hintergrund(), gelb);
+        QCOMPARE(zelle(106)->hintergrund(), gelb);
+        QCOMPARE(zahl(1), QStringLiteral("3"));
+
+        QTest::mouseClick(mw->abKnopf(), Qt::LeftButton);
+        QCOMPARE(zelle(106)->hintergrund(), leer());
+        QCOMPARE(zahl(1), QStringLiteral("2"));
+        QCOMPARE(zahl(0), QStringLiteral("0"));
+    }
+
+    void backspaceErreichtDasFensterVonJedemKnopf()
+    {
+        for (int i : {300, 301, 302, 0}) {
+            QTest::mouseClick(zelle(i), Qt::LeftButton);
+            QTest::mouseClick(zelle(i), Qt::RightButton);
+        }
+        QTest::mouseClick(zelle(303), Qt::RightButton);  // field 3 becomes current
+        auto* knopf = finde<QPushButton>("Bndln_0");
+        knopf->setFocus();
+        QTest::keyClick(knopf, Qt::Key_Backspace);
+        QCOMPARE(zahl(3), QStringLiteral("0"));
+        QCOMPARE(zelle(300)->hintergrund(), leer());
+        QCOMPARE(zahl(0), QStringLiteral("1"));
+        QVERIFY(zelle(0)->markiert());
+    }
+
+    void farbwahlSetztDieFarbeNeuerSteine()
+    {
+        QTest::mouseClick(zelle(1), Qt::LeftButton);
+        QTest::mouseClick(finde("AktivFarbe_1"), Qt::LeftButton);
+        QCOMPARE(finde<QLabel>("AktivFarbe_0")->text(), QString());
+        QCOMPARE(finde<QLabel>("AktivFarbe_1")->text(), QStringLiteral("X"));
+        QTest::mouseClick(zelle(2), Qt::LeftButton);
+        QCOMPARE(zelle(1)->hintergrund(), gelb);
+        QCOMPARE(zelle(2)->hintergrund(), blau);
+    }
+};
+
+QTEST_MAIN(SteinrahmenTest)
+#include "SteinrahmenTest.moc"

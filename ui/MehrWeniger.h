@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+// An up/down spin button that reports each click on either arrow; it holds no value of its own.
+class MehrWeniger : public QWidget {
+    Q_OBJECT
+public:
+    MehrWeniger(int index, QWidget* parent);
+
+    QToolButton* aufKnopf() const { return auf_; }
+    QToolButton* abKnopf() const { return ab_; }
+
+signals:
+    void auf();
+    void ab();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* auf_;
+    QToolButton* ab_;
+};

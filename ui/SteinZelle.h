@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// One stone cell: a bordered square in its stone's colour, with an "X" when
+// the stone is marked. It paints itself, and repaints only when its look changes.
+class SteinZelle : public QWidget {
+    Q_OBJECT
+public:
+    SteinZelle(int index, QWidget* parent);
+
+    int index() const { return index_; }
+    QColor hintergrund() const { return hintergrund_; }
+    bool markiert() const { return markiert_; }
+    void zeige(const QColor& hintergrund, bool markiert);
+
+signals:
+    void gedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void bewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    QColor hintergrund_;
+    bool markiert_ = false;
+};

@@ -1,0 +1,230 @@
+#include "Steinrahmen.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "KlickLabel.h"
+#include "MehrWeniger.h"
+#include "SteinZelle.h"
+
+namespace {
+
+// Geometry is laid out in twips; 15 twips make one pixel at 96 DPI.
+constexpr int px(int twips) { return twips / 15; }
+
+QRect twipsRect(int links, int oben, int breite, int hoehe)
+{
+    return QRect(px(links), px(oben), px(breite), px(hoehe));
+}
+
+QFont schrift(const char* familie, double punkte)
+{
+    QFont f(QString::fromLatin1(familie));
+    f.setPointSizeF(punkte);
+    f.setBold(true);
+    return f;
+}
+
+int modifierBits(Qt::KeyboardModifiers m)
+{
+    return (m.testFlag(Qt::ShiftModifier) ? Rahmen::kShift : 0)
+         | (m.testFlag(Qt::ControlModifier) ? Rahmen::kCtrl : 0)
+         | (m.testFlag(Qt::AltModifier) ? Rahmen::kAlt : 0);
+}
+
+int buttonNummer(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return Rahmen::kLinks;
+    case Qt::RightButton: return Rahmen::kRechts;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+void setzeHintergrund(QWidget* w, const QColor& farbe)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, farbe);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Steinrahmen::Steinrahmen(QWidget* parent)
+    : QWidget(parent)
+{
+    // Where the classic fonts are missing, their metric twins stand in.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+
+    setObjectName(QStringLiteral("Steinrahmen"));
+    setWindowTitle(QStringLiteral("http://steinrahmen.example.org/ "));
+    setGeometry(px(1185), px(3990), px(13215), px(4770));
+    setFixedSize(size());
+
+    const QFont steinSchrift = schrift("Arial", 10);
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        for (int r = 0; r < Rahmen::kZeilen; ++r) {
+            for (int c = 0; c < Rahmen::kSpalten; ++c) {
+                const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
+                auto* zelle = new SteinZelle(i, this);
+                zelle->setGeometry(twipsRect(10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255));
+                zelle->setFont(steinSchrift);
+                connect(zelle, &SteinZelle::gedrueckt, this, &Steinrahmen::steinGedrueckt);
+                connect(zelle, &SteinZelle::bewegt, this, &Steinrahmen::steinBewegt);
+                stein_[i] = zelle;
+            }
+        }
+
+        auto* zahl = new KlickLabel(this);
+        zahl->setObjectName(QStringLiteral("Zahl_%1").arg(f));
+        zahl->setGeometry(twipsRect(10800 - 3120 * f, 3480, 735, 375));
+        zahl->setFrameStyle(QFrame::Box | QFrame::Plain);
+        zahl->setAlignment(Qt::AlignCenter);
+        zahl->setFont(schrift("Arial", 12));
+        // Title-bar text colour as a background: a light base under dark digits.
+        QPalette pal = zahl->palette();
+        pal.setColor(QPalette::Window, palette().color(QPalette::Base));
+        pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
+        zahl->setPalette(pal);
+        zahl->setAutoFillBackground(true);
+        zahl_[f] = zahl;
+
+        auto* mw = new MehrWeniger(f, this);
+        mw->setGeometry(twipsRect(11520 - 3120 * f, 3480, 255, 375));
+        connect(mw, &MehrWeniger::auf, this, [this, f] { rahmen_.MehrWeniger_UpClick(f); nachEreignis(); });
+        connect(mw, &MehrWeniger::ab, this, [this, f] { rahmen_.MehrWeniger_DownClick(f); nachEreignis(); });
+        mehrWeniger_[f] = mw;
+    }
+
+    const QFont knopfSchrift = schrift("MS Sans Serif", 9.75);
+    for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(Rahmen::kPfeilBndln), this);
+        b->setObjectName(QStringLiteral("Bndln_%1").arg(i));
+        b->setGeometry(twipsRect(9480 - 3120 * i, 2400, 495, 255));
+        b->setFont(knopfSchrift);
+        bndln_[i] = b;
+    }
+    for (int i = 1; i < Rahmen::kFelder; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(Rahmen::kPfeilEntBndln), this);
+        b->setObjectName(QStringLiteral("EntBndln_%1").arg(i));
+        b->setGeometry(twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255));
+        b->setFont(knopfSchrift);
+        entBndln_[i] = b;
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        auto* sel = new KlickLabel(this);
+        sel->setObjectName(QStringLiteral("AktivFarbe_%1").arg(i));
+        sel->setGeometry(twipsRect(6600 - 240 * i, 480, 255, 255));
+        sel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        sel->setAlignment(Qt::AlignCenter);
+        sel->setFont(schrift("Arial", 9.75));
+        connect(sel, &KlickLabel::geklickt, this, [this, i] { rahmen_.AktivFarbe_Click(i); nachEreignis(); });
+        aktivFarbe_[i] = sel;
+    }
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(500);
+
+    // The window sees every key before the control that holds the focus.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
+    }
+
+    Form_Load();
+}
+
+void Steinrahmen::Form_Load()
+{
+    rahmen_.Form_Load();
+    timer1_->stop();
+    setzeHintergrund(this, Farbe(rahmen_.Hintergrund()));
+    setzeHintergrund(aktivFarbe_[0], Farbe(rahmen_.Farbe(1)));
+    setzeHintergrund(aktivFarbe_[1], Farbe(rahmen_.Farbe(2)));
+    nachEreignis();
+}
+
+QColor Steinrahmen::Farbe(std::uint32_t wert) const
+{
+    if (wert & 0x80000000u) {
+        switch (wert & 0xFFu) {
+        case 0x08: return palette().color(QPalette::WindowText);
+        case 0x09: return palette().color(QPalette::Base);
+        case 0x0F: return palette().color(QPalette::Button);
+        default: return palette().color(QPalette::Window);
+        }
+    }
+    return QColor(int(wert & 0xFFu), int((wert >> 8) & 0xFFu), int((wert >> 16) & 0xFFu));
+}
+
+void Steinrahmen::ShowFeld(int feld)
+{
+    const std::string& inhalt = rahmen_.FeldInhalt(feld);
+    const std::string& farben = rahmen_.FeldFarben(feld);
+    const QColor leer = Farbe(rahmen_.Hintergrund());
+    for (int p = 0; p < Rahmen::kSteine; ++p) {
+        SteinZelle* zelle = stein_[Rahmen::kSteine * feld + p];
+        const char ch = inhalt[p];
+        if (ch == Rahmen::kLeer)
+            zelle->zeige(leer, false);
+        else
+            zelle->zeige(Farbe(rahmen_.Farbe(farben[p] - '0')), ch == Rahmen::kMarkiert);
+    }
+}
+
+void Steinrahmen::nachEreignis()
+{
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        ShowFeld(f);
+        const QString zahl = QString::number(rahmen_.FeldAnzahl(f));
+        if (zahl_[f]->text() != zahl)
+            zahl_[f]->setText(zahl);
+    }
+    for (int i = 0; i < 2; ++i)
+        aktivFarbe_[i]->setText(QString::fromStdString(rahmen_.AktivFarbeCaption(i)));
+}
+
+void Steinrahmen::steinGedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    rahmen_.Stein_MouseDown(index, buttonNummer(button), modifierBits(modifiers));
+    nachEreignis();
+}
+
+void Steinrahmen::steinBewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers)
+{
+    const auto* zelle = qobject_cast<SteinZelle*>(childAt(fensterPos));
+    if (!zelle)
+        return;
+    rahmen_.Stein_MouseMove(zelle->index(), modifierBits(modifiers));
+    nachEreignis();
+}
+
+void Steinrahmen::tastenDruck(const QKeyEvent* event)
+{
+    const int keyAscii = event->key() == Qt::Key_Backspace ? Rahmen::kBackspace
+                       : event->text().isEmpty()          ? 0
+                                                          : event->text().at(0).unicode();
+    rahmen_.Form_KeyPress(keyAscii);
+    nachEreignis();
+}
+
+void Steinrahmen::keyPressEvent(QKeyEvent* event)
+{
+    tastenDruck(event);
+    QWidget::keyPressEvent(event);
+}
+
+bool Steinrahmen::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        tastenDruck(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(objekt, event);
+}

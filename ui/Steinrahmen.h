@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QWidget>
+
+#include "Rahmen.h"
+
+class KlickLabel;
+class MehrWeniger;
+class QPushButton;
+class QTimer;
+class SteinZelle;
+
+// The main window: builds the controls, hands every event to the model and
+// redraws from it afterwards.
+class Steinrahmen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Steinrahmen(QWidget* parent = nullptr);
+
+    const Rahmen& rahmen() const { return rahmen_; }
+    QColor Farbe(std::uint32_t wert) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void ShowFeld(int feld);
+    void steinGedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void steinBewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers);
+    void tastenDruck(const QKeyEvent* event);
+    // Brings every control in line with the model; runs after each handled event.
+    void nachEreignis();
+
+    Rahmen rahmen_;
+    std::array<SteinZelle*, Rahmen::kFelder * Rahmen::kSteine> stein_{};
+    std::array<KlickLabel*, Rahmen::kFelder> zahl_{};
+    std::array<MehrWeniger*, Rahmen::kFelder> mehrWeniger_{};
+    std::array<QPushButton*, Rahmen::kFelder - 1> bndln_{};
+    std::array<QPushButton*, Rahmen::kFelder> entBndln_{};  // 1..3 used
+    std::array<KlickLabel*, 2> aktivFarbe_{};
+    QTimer* timer1_ = nullptr;
+};
