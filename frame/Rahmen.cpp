@@ -10,6 +10,12 @@ Rahmen::Rahmen()
 
 void Rahmen::Form_Load()
 {
+    timer1Enabled_ = false;
+    for (std::string& caption : bndlnCaption_)
+        caption = kPfeilBndln;
+    for (std::string& caption : entBndlnCaption_)
+        caption = kPfeilEntBndln;
+    entBndlnCaption_[0].clear();
     Feldnr = 0;
     buendel_ = kBuendel;
     bndlnAktiv_ = false;
@@ -117,6 +123,7 @@ void Rahmen::Stein_MouseDown(int index, int button, int /*shift*/)
         anwesenheitUmschalten(Feldnr, pos);
     else if (button == kRechts)
         markierungUmschalten(Feldnr, pos);
+    bewegungVollenden();
 }
 
 void Rahmen::Stein_MouseMove(int index, int shift)
@@ -129,6 +136,7 @@ void Rahmen::Stein_MouseMove(int index, int shift)
         anwesenheitUmschalten(Feldnr, pos);
     else
         markierungUmschalten(Feldnr, pos);
+    bewegungVollenden();
 }
 
 void Rahmen::MehrWeniger_UpClick(int index)
@@ -139,6 +147,7 @@ void Rahmen::MehrWeniger_UpClick(int index)
     if (m == kSteine)
         return;
     setzeStein(index, m + 1);
+    bewegungVollenden();
 }
 
 void Rahmen::MehrWeniger_DownClick(int index)
@@ -155,15 +164,93 @@ void Rahmen::Form_KeyPress(int keyAscii)
 {
     if (wartet() || keyAscii != kBackspace)
         return;
-    // Deleting marked stones leaves their colour digits; an empty position's colour is never read.
-    int entfernt = 0;
-    for (char& c : feldInhalt_[Feldnr]) {
-        if (c == kMarkiert) {
-            c = kLeer;
-            ++entfernt;
-        }
+    zaehle(Feldnr, -markierteLoeschen(Feldnr));
+}
+
+int Rahmen::zaehleZeichen(int feld, char zeichen) const
+{
+    const std::string& s = feldInhalt_[feld];
+    return static_cast<int>(std::count(s.begin(), s.end(), zeichen));
+}
+
+// Deleting marked stones leaves their colour digits; an empty position's colour is never read.
+int Rahmen::markierteLoeschen(int feld)
+{
+    const int entfernt = zaehleZeichen(feld, kMarkiert);
+    std::replace(feldInhalt_[feld].begin(), feldInhalt_[feld].end(), kMarkiert, kLeer);
+    return entfernt;
+}
+
+bool Rahmen::bewegungStarten(int quelle, int ziel, int marken, int neueSteine)
+{
+    // One move at a time.
+    if (wartet())
+        return false;
+    markiert_ = zaehleZeichen(quelle, kMarkiert);
+    if (markiert_ != marken)
+        return false;
+    // A move whose target has no room for its new stones could never complete.
+    if (zaehleZeichen(ziel, kLeer) < neueSteine)
+        return false;
+    timer1Enabled_ = true;
+    zielFeld_ = static_cast<std::int16_t>(ziel);
+    zielStart_ = feldAnzahl_[ziel];
+    return true;
+}
+
+void Rahmen::Bndln_Click(int index)
+{
+    if (index < 0 || index >= kFelder - 1)
+        return;
+    if (bewegungStarten(index, index + 1, buendel_, 1))
+        bndlnAktiv_ = true;
+}
+
+void Rahmen::EntBndln_Click(int index)
+{
+    if (index < 1 || index >= kFelder)
+        return;
+    if (bewegungStarten(index, index - 1, 1, buendel_))
+        entBndlnAktiv_ = true;
+}
+
+int Rahmen::zielAnzahl() const
+{
+    return zielStart_ + (bndlnAktiv_ ? 1 : buendel_);
+}
+
+void Rahmen::bewegungVollenden()
+{
+    // The goal is an exact count: every allowed operation raises the target by one, or sets it to the goal.
+    if (!wartet() || feldAnzahl_[zielFeld_] != zielAnzahl())
+        return;
+    if (bndlnAktiv_) {
+        const int quelle = zielFeld_ - 1;
+        markierteLoeschen(quelle);
+        zaehle(quelle, -buendel_);
+        bndlnCaption_[quelle] = kPfeilBndln;
+    } else {
+        const int quelle = zielFeld_ + 1;
+        markierteLoeschen(quelle);
+        zaehle(quelle, -1);
+        entBndlnCaption_[quelle] = kPfeilEntBndln;
     }
-    zaehle(Feldnr, -entfernt);
+    timer1Enabled_ = false;
+    bndlnAktiv_ = false;
+    entBndlnAktiv_ = false;
+}
+
+// The clicked button blinks: its arrow shows for one tick and hides for the next.
+void Rahmen::Timer1_Timer()
+{
+    if (bndlnAktiv_) {
+        std::string& caption = bndlnCaption_[zielFeld_ - 1];
+        caption = caption.empty() ? kPfeilBndln : "";
+    }
+    if (entBndlnAktiv_) {
+        std::string& caption = entBndlnCaption_[zielFeld_ + 1];
+        caption = caption.empty() ? kPfeilEntBndln : "";
+    }
 }
 
 void Rahmen::AktivFarbe_Click(int index)

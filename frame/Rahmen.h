@@ -51,6 +51,9 @@ public:
     void MehrWeniger_DownClick(int index);
     void Form_KeyPress(int keyAscii);
     void AktivFarbe_Click(int index);
+    void Bndln_Click(int index);
+    void EntBndln_Click(int index);
+    void Timer1_Timer();
 
     // Queries.
     std::int16_t MaxStein(int feld) const;
@@ -65,7 +68,12 @@ public:
     bool BndlnAktiv() const { return bndlnAktiv_; }
     bool EntBndlnAktiv() const { return entBndlnAktiv_; }
     std::int16_t ZielFeld() const { return zielFeld_; }
+    std::int16_t ZielStart() const { return zielStart_; }
     std::int16_t LetzterStein() const { return letzterStein_; }
+    int Markiert() const { return markiert_; }
+    bool Timer1Enabled() const { return timer1Enabled_; }
+    const std::string& BndlnCaption(int index) const { return bndlnCaption_.at(index); }
+    const std::string& EntBndlnCaption(int index) const { return entBndlnCaption_.at(index); }
 
     // Shared with the change dialog.
     int Feldnr = 0;
@@ -85,6 +93,12 @@ private:
     void setzeStein(int feld, int pos);
     void nimmStein(int feld, int pos);
     void zaehle(int feld, int delta);
+    int zaehleZeichen(int feld, char zeichen) const;
+    int markierteLoeschen(int feld);
+    bool bewegungStarten(int quelle, int ziel, int marken, int neueSteine);
+    int zielAnzahl() const;
+    // Completes a pending move once its target has reached the goal; runs at the end of every handler.
+    void bewegungVollenden();
 
     std::array<std::string, kFelder> feldInhalt_;
     std::array<std::string, kFelder> feldFarben_;
@@ -100,4 +114,8 @@ private:
     std::int16_t zielFeld_ = 0;
     std::int16_t zielStart_ = 0;
     std::int16_t letzterStein_ = -1;
+    int markiert_ = 0;
+    bool timer1Enabled_ = false;
+    std::array<std::string, kFelder - 1> bndlnCaption_;
+    std::array<std::string, kFelder> entBndlnCaption_;  // 1..3 used
 };

@@ -108,6 +108,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         b->setObjectName(QStringLiteral("Bndln_%1").arg(i));
         b->setGeometry(twipsRect(9480 - 3120 * i, 2400, 495, 255));
         b->setFont(knopfSchrift);
+        connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.Bndln_Click(i); nachEreignis(); });
         bndln_[i] = b;
     }
     for (int i = 1; i < Rahmen::kFelder; ++i) {
@@ -115,6 +116,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         b->setObjectName(QStringLiteral("EntBndln_%1").arg(i));
         b->setGeometry(twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255));
         b->setFont(knopfSchrift);
+        connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.EntBndln_Click(i); nachEreignis(); });
         entBndln_[i] = b;
     }
 
@@ -132,6 +134,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(500);
+    connect(timer1_, &QTimer::timeout, this, [this] { rahmen_.Timer1_Timer(); nachEreignis(); });
 
     // The window sees every key before the control that holds the focus.
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -190,6 +193,16 @@ void Steinrahmen::nachEreignis()
     }
     for (int i = 0; i < 2; ++i)
         aktivFarbe_[i]->setText(QString::fromStdString(rahmen_.AktivFarbeCaption(i)));
+    for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
+        bndln_[i]->setText(QString::fromStdString(rahmen_.BndlnCaption(i)));
+        entBndln_[i + 1]->setText(QString::fromStdString(rahmen_.EntBndlnCaption(i + 1)));
+    }
+    if (rahmen_.Timer1Enabled() != timer1_->isActive()) {
+        if (rahmen_.Timer1Enabled())
+            timer1_->start();
+        else
+            timer1_->stop();
+    }
 }
 
 void Steinrahmen::steinGedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)

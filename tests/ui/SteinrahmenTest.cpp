@@ -206,6 +206,32 @@ private slots:
         QCOMPARE(zelle(1)->hintergrund(), gelb);
         QCOMPARE(zelle(2)->hintergrund(), blau);
     }
+
+    void buendelnBlinktBisZumLetztenStein()
+    {
+        for (int i = 0; i < 10; ++i) {
+            QTest::mouseClick(zelle(i), Qt::LeftButton);
+            QTest::mouseClick(zelle(i), Qt::RightButton);
+        }
+        QTest::mouseClick(zelle(10), Qt::LeftButton);
+        auto* knopf = finde<QPushButton>("Bndln_0");
+        auto* timer = finde<QTimer>("Timer1");
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 500);
+        QTRY_COMPARE_WITH_TIMEOUT(knopf->text(), QString(), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(knopf->text(), QStringLiteral("<--"), 1500);
+
+        QTest::mouseClick(zelle(5), Qt::LeftButton);  // refused: the source cannot change
+        QVERIFY(zelle(5)->markiert());
+        QTest::mouseClick(zelle(150), Qt::LeftButton);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(knopf->text(), QStringLiteral("<--"));
+        QCOMPARE(zahl(0), QStringLiteral("1"));
+        QCOMPARE(zahl(1), QStringLiteral("1"));
+        QCOMPARE(zelle(5)->hintergrund(), leer());
+        QCOMPARE(zelle(10)->hintergrund(), gelb);
+    }
 };
 
 QTEST_MAIN(SteinrahmenTest)
