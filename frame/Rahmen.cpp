@@ -1,6 +1,7 @@
 #include "Rahmen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 Rahmen::Rahmen()
@@ -261,4 +262,48 @@ void Rahmen::AktivFarbe_Click(int index)
     for (std::string& caption : aktivFarbeCaption_)
         caption.clear();
     aktivFarbeCaption_[index] = std::string(kMarke);
+}
+
+bool Rahmen::Zahl_Click(int index)
+{
+    // While a move is pending, only the target's count can be changed.
+    if (!feldGueltig(index) || (wartet() && index != zielFeld_))
+        return false;
+    // An open dialog only comes to the front and keeps its field.
+    if (verndr_.Aktiv)
+        return true;
+    Feldnr = index;
+    Anzahl = feldAnzahl_[index];
+    verndr_.Feld = feldInhalt_[index];
+    verndrFeld_ = index;
+    verndr_.Form_Load(Feldnr, Anzahl);
+    return true;
+}
+
+void Rahmen::VerndOK_Click()
+{
+    if (!verndr_.Aktiv)
+        return;
+    Anzahl = verndr_.VerndOK_Click(Anzahl, Leer);
+    dialogAnwenden(verndrFeld_);
+    bewegungVollenden();
+}
+
+void Rahmen::Vernd_Schliessen()
+{
+    verndr_.Schliessen();
+}
+
+void Rahmen::dialogAnwenden(int feld)
+{
+    // While a move is pending, a result counts only if it brings the target exactly to the goal.
+    if (wartet() && (feld != zielFeld_ || Anzahl != zielAnzahl()))
+        return;
+    feldInhalt_[feld] = verndr_.Feld;
+    for (int p = 0; p < kSteine; ++p)
+        feldFarben_[feld][p] = feldInhalt_[feld][p] == kLeer ? kLeer : aktuelleFarbe_;
+    // Halves round to the even neighbour; counts beyond 16 bits are held at the limit.
+    const double gerundet = std::isnan(Anzahl) ? 0.0 : std::nearbyint(Anzahl);
+    feldAnzahl_[feld] = static_cast<std::int16_t>(std::clamp(gerundet,
+        double{std::numeric_limits<std::int16_t>::min()}, double{std::numeric_limits<std::int16_t>::max()}));
 }

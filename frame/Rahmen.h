@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Veraendern.h"
+
 // The whole state of the counting frame and every rule that changes it.
 // Each public handler is one event of the main window; after the handler
 // has run, the window redraws itself from the queries below.
@@ -54,6 +56,12 @@ public:
     void Bndln_Click(int index);
     void EntBndln_Click(int index);
     void Timer1_Timer();
+    // A click on a field's count label; true when the change dialog is to be shown or brought to the front.
+    bool Zahl_Click(int index);
+    // OK in the change dialog: its result is applied at once.
+    void VerndOK_Click();
+    // The change dialog closed other than with OK.
+    void Vernd_Schliessen();
 
     // Queries.
     std::int16_t MaxStein(int feld) const;
@@ -74,6 +82,9 @@ public:
     bool Timer1Enabled() const { return timer1Enabled_; }
     const std::string& BndlnCaption(int index) const { return bndlnCaption_.at(index); }
     const std::string& EntBndlnCaption(int index) const { return entBndlnCaption_.at(index); }
+
+    const Veraendern& Verndr() const { return verndr_; }
+    Veraendern& Verndr() { return verndr_; }
 
     // Shared with the change dialog.
     int Feldnr = 0;
@@ -99,6 +110,7 @@ private:
     int zielAnzahl() const;
     // Completes a pending move once its target has reached the goal; runs at the end of every handler.
     void bewegungVollenden();
+    void dialogAnwenden(int feld);
 
     std::array<std::string, kFelder> feldInhalt_;
     std::array<std::string, kFelder> feldFarben_;
@@ -118,4 +130,6 @@ private:
     bool timer1Enabled_ = false;
     std::array<std::string, kFelder - 1> bndlnCaption_;
     std::array<std::string, kFelder> entBndlnCaption_;  // 1..3 used
+    Veraendern verndr_;
+    int verndrFeld_ = 0;  // field whose count label opened the dialog
 };

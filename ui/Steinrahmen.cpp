@@ -8,6 +8,7 @@
 #include "KlickLabel.h"
 #include "MehrWeniger.h"
 #include "SteinZelle.h"
+#include "VeraendernFenster.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
         zahl->setPalette(pal);
         zahl->setAutoFillBackground(true);
+        connect(zahl, &KlickLabel::geklickt, this, [this, f] { Zahl_Click(f); });
         zahl_[f] = zahl;
 
         auto* mw = new MehrWeniger(f, this);
@@ -240,4 +242,30 @@ bool Steinrahmen::eventFilter(QObject* objekt, QEvent* event)
     if (event->type() == QEvent::KeyPress)
         tastenDruck(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(objekt, event);
+}
+
+void Steinrahmen::Zahl_Click(int index)
+{
+    if (rahmen_.Zahl_Click(index)) {
+        if (!verndr_) {
+            verndr_ = new VeraendernFenster(rahmen_.Verndr(), this);
+            connect(verndr_, &VeraendernFenster::ok, this, &Steinrahmen::verndrOk);
+            // However the dialog closes, its wait ends; only OK has applied anything.
+            connect(verndr_, &QDialog::finished, this, [this] {
+                rahmen_.Vernd_Schliessen();
+                verndr_->deleteLater();
+            });
+            verndr_->show();
+        }
+        verndr_->raise();
+        verndr_->activateWindow();
+    }
+    nachEreignis();
+}
+
+void Steinrahmen::verndrOk()
+{
+    rahmen_.VerndOK_Click();
+    nachEreignis();
+    verndr_->accept();
 }

@@ -3,15 +3,18 @@
 #include <array>
 #include <cstdint>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "Rahmen.h"
+#include "VeraendernFenster.h"
 
 class KlickLabel;
 class MehrWeniger;
 class QPushButton;
 class QTimer;
 class SteinZelle;
+
 
 // The main window: builds the controls, hands every event to the model and
 // redraws from it afterwards.
@@ -21,6 +24,7 @@ public:
     explicit Steinrahmen(QWidget* parent = nullptr);
 
     const Rahmen& rahmen() const { return rahmen_; }
+    VeraendernFenster* verndr() const { return verndr_; }
     QColor Farbe(std::uint32_t wert) const;
 
 protected:
@@ -33,6 +37,8 @@ private:
     void steinGedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void steinBewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers);
     void tastenDruck(const QKeyEvent* event);
+    void Zahl_Click(int index);
+    void verndrOk();
     // Brings every control in line with the model; runs after each handled event.
     void nachEreignis();
 
@@ -44,4 +50,5 @@ private:
     std::array<QPushButton*, Rahmen::kFelder> entBndln_{};  // 1..3 used
     std::array<KlickLabel*, 2> aktivFarbe_{};
     QTimer* timer1_ = nullptr;
+    QPointer<VeraendernFenster> verndr_;
 };

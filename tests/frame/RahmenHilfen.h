@@ -1,7 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "Rahmen.h"
 
@@ -33,3 +34,13 @@ inline void lege(Rahmen& r, int feld, const std::string& muster)
             r.Stein_MouseDown(stein(feld, p), Rahmen::kRechts, 0);
     }
 }
+
+namespace {
+// Rows of the test tables print as their names.
+template <typename Fall>
+    requires requires(const Fall& f) { f.name; }
+void PrintTo(const Fall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+} // namespace

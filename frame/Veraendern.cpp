@@ -1,0 +1,71 @@
+#include "Veraendern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "ZahlLesen.h"
+
+void Veraendern::Form_Load(int feldnr, double anzahl)
+{
+    Aktiv = true;
+    const std::string feld = std::to_string(feldnr + 1) + ". Feld  ";
+    op_ = {feld + "=", feld + "+", feld + kGeviertstrich};
+    anz_ = {std::to_string(std::llround(anzahl)), "", ""};
+    opt_ = 0;
+}
+
+void Veraendern::VerndAnz_Click(int index)
+{
+    VerndOpt_Click(index);
+}
+
+void Veraendern::VerndOpt_Click(int index)
+{
+    if (index >= 0 && index < kZeilen)
+        opt_ = index;
+}
+
+void Veraendern::setzeText(int index, std::string text)
+{
+    if (index >= 0 && index < kZeilen)
+        anz_[index] = std::move(text);
+}
+
+double Veraendern::VerndOK_Click(double anzahl, const std::string& leer)
+{
+    // Only the chosen row counts, and only when its result leaves room in the field.
+    const double v = ZahlLesen(anz_[opt_]);
+    switch (opt_) {
+    case 0:
+        if (v <= kHoechstens)
+            anzahl = v;
+        break;
+    case 1:
+        if (v + anzahl <= kHoechstens)
+            anzahl = v + anzahl;
+        break;
+    default:
+        if (v <= anzahl)
+            anzahl = anzahl - v;
+        break;
+    }
+    // The new field is packed from position 1, without marks.
+    Feld = leer;
+    std::fill_n(Feld.begin(), steineFuer(anzahl), '1');
+    Aktiv = false;
+    return anzahl;
+}
+
+void Veraendern::Schliessen()
+{
+    Aktiv = false;
+}
+
+int Veraendern::steineFuer(double anzahl)
+{
+    if (!(anzahl >= 1))
+        return 0;
+    return anzahl >= kHoechstens ? static_cast<int>(kHoechstens) : static_cast<int>(std::floor(anzahl));
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The count dialog in the real window: a click on a count label opens it, a number and Enter set the field.
+set -euo pipefail
+source "$(dirname "$0")/x11.sh"
+
+x_starten
+programm_starten "$1"
+klick 680 72
+klick 744 244
+dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Verändern$' | head -n1) || fail "no dialog"
+info=$(xwininfo -id "$dlg")
+[ "$(awk '/^ *Width:/{print $NF}' <<<"$info")x$(awk '/^ *Height:/{print $NF}' <<<"$info")" = "212x168" ] \
+  || fail "dialog client area is not 212x168"
+dx=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
+dy=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+xdotool mousemove $((dx + 100)) $((dy + 10))
+sleep 0.2
+xdotool key ctrl+a
+xdotool type 7
+xdotool key Return
+sleep 0.5
+xdotool search --onlyvisible --name '^Verändern$' >/dev/null && fail "dialog still open after Enter"
+bild
+for c in 0 6; do
+  [ "$(pixel $((672 + 16 * c + 8)) 72)" = '#FFFF00' ] || fail "position $((c + 1)) has no stone"
+done
+[ "$(pixel $((672 + 16 * 7 + 8)) 72)" != '#FFFF00' ] || fail "position 8 has a stone"
+kill "$app_pid"
+echo "e2e dialog: ok"

@@ -1,0 +1,150 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "SteinZelle.h"
+#include "Steinrahmen.h"
+#include "VeraendernFenster.h"
+
+class VeraendernFensterTest : public QObject {
+    Q_OBJECT
+
+private:
+    Steinrahmen* fenster = nullptr;
+
+    template <typename T = QWidget>
+    T* finde(QObject* in, const QString& name)
+    {
+        auto* w = in->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    SteinZelle* zelle(int i) { return finde<SteinZelle>(fenster, QStringLiteral("Stein_%1").arg(i)); }
+    QLabel* zahl(int f) { return finde<QLabel>(fenster, QStringLiteral("Zahl_%1").arg(f)); }
+    QLineEdit* anz(int i) { return finde<QLineEdit>(fenster->verndr(), QStringLiteral("VerndAnz_%1").arg(i)); }
+
+    VeraendernFenster* oeffne(int feld)
+    {
+        QTest::mouseClick(zahl(feld), Qt::LeftButton);
+        VeraendernFenster* d = fenster->verndr();
+        if (!d || !d->isVisible())
+            qFatal("the dialog did not open");
+        return d;
+    }
+    void tippe(int zeile, const QString& text)
+    {
+        QTest::mouseClick(anz(zeile), Qt::LeftButton);
+        anz(zeile)->selectAll();
+        QTest::keyClicks(anz(zeile), text);
+    }
+    int gelegt(int feld)
+    {
+        int n = 0;
+        for (int i = 0; i < 100; ++i)
+            n += zelle(100 * feld + i)->hintergrund() != fenster->palette().color(QPalette::Button);
+        return n;
+    }
+
+private slots:
+    void init()
+    {
+        fenster = new Steinrahmen;
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    }
+    void cleanup()
+    {
+        delete fenster;
+        fenster = nullptr;
+    }
+
+    void oeffnetMitFeldUndAnzahl()
+    {
+        for (int i : {0, 1, 2})
+            QTest::mouseClick(zelle(i), Qt::LeftButton);
+        VeraendernFenster* d = oeffne(0);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Verändern"));
+        QCOMPARE(d->size(), QSize(212, 168));
+        QVERIFY(!d->isModal());
+        QCOMPARE(finde<QLabel>(d, "VerndOp_0")->text(), QStringLiteral("1. Feld  ="));
+        QCOMPARE(finde<QLabel>(d, "VerndOp_1")->text(), QStringLiteral("1. Feld  +"));
+        QCOMPARE(finde<QLabel>(d, "VerndOp_2")->text(), QStringLiteral("1. Feld  \u2013"));
+        QCOMPARE(anz(0)->text(), QStringLiteral("3"));
+        QCOMPARE(anz(1)->text(), QString());
+        QVERIFY(finde<QRadioButton>(d, "VerndOpt_0")->isChecked());
+        QCOMPARE(finde(d, "VerndAnz_2")->geometry(), QRect(120, 96, 41, 19));
+        QCOMPARE(finde(d, "VerndOK")->geometry(), QRect(56, 128, 57, 25));
+        QCOMPARE(finde(d, "VerndOpt_1")->geometry(), QRect(16, 64, 17, 17));
+        QCOMPARE(finde(d, "VerndOp_1")->geometry(), QRect(40, 64, 73, 17));
+        QVERIFY(finde<QPushButton>(d, "VerndOK")->isDefault());
+        QCOMPARE(d->focusWidget(), anz(0));
+
+        const char* reihe[] = {"VerndAnz_0", "VerndAnz_1", "VerndAnz_2", "VerndOpt_0", "VerndOpt_1", "VerndOpt_2", "VerndOK"};
+        QWidget* w = finde(d, reihe[0]);
+        for (const char* name : reihe) {
+            QCOMPARE(w->objectName(), QString::fromLatin1(name));
+            do
+                w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus);
+        }
+    }
+
+    void okSetztDasFeld()
+    {
+        QTest::mouseClick(zelle(105), Qt::LeftButton);
+        oeffne(1);
+        tippe(0, QStringLiteral("7"));
+        QTest::mouseClick(finde(fenster->verndr(), "VerndOK"), Qt::LeftButton);
+        QCOMPARE(zahl(1)->text(), QStringLiteral("7"));
+        QCOMPARE(gelegt(1), 7);
+        QVERIFY(zelle(106)->hintergrund() != fenster->palette().color(QPalette::Button));
+        QTRY_VERIFY(!fenster->verndr());
+    }
+
+    void klickInZeileWaehltSieUndEnterIstOk()
+    {
+        for (int i : {0, 1})
+            QTest::mouseClick(zelle(300 + i), Qt::LeftButton);
+        VeraendernFenster* d = oeffne(3);
+        tippe(1, QStringLiteral("5"));
+        QVERIFY(finde<QRadioButton>(d, "VerndOpt_1")->isChecked());
+        QTest::keyClick(anz(1), Qt::Key_Return);
+        QCOMPARE(zahl(3)->text(), QStringLiteral("7"));
+        QCOMPARE(gelegt(3), 7);
+    }
+
+    void escapeSchliesstOhneAnwenden()
+    {
+        QTest::mouseClick(zelle(200), Qt::LeftButton);
+        QPointer<VeraendernFenster> d = oeffne(2);
+        tippe(0, QStringLiteral("50"));
+        QTest::keyClick(anz(0), Qt::Key_Escape);
+        QTRY_VERIFY(!fenster->verndr());
+        QVERIFY(!d);
+        QCOMPARE(zahl(2)->text(), QStringLiteral("1"));
+
+        oeffne(2);
+        QCOMPARE(anz(0)->text(), QStringLiteral("1"));
+    }
+
+    void zweiterKlickHoltDenDialogNurNachVorn()
+    {
+        VeraendernFenster* d = oeffne(0);
+        QTest::mouseClick(zahl(2), Qt::LeftButton);
+        QCOMPARE(fenster->verndr(), d);
+        QCOMPARE(finde<QLabel>(d, "VerndOp_0")->text(), QStringLiteral("1. Feld  ="));
+    }
+
+    void hauptfensterBleibtBedienbar()
+    {
+        oeffne(0);
+        QTest::mouseClick(zelle(0), Qt::LeftButton);
+        QCOMPARE(zahl(0)->text(), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(VeraendernFensterTest)
+#include "VeraendernFensterTest.moc"

@@ -1,0 +1,91 @@
+#include "VeraendernFenster.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+
+QFont arial12()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(12);
+    f.setBold(true);
+    return f;
+}
+}
+
+VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
+    : QDialog(parent), modell_(modell), gruppe_(new QButtonGroup(this)), okKnopf_(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("Veraendern"));
+    setWindowTitle(QStringLiteral("Verändern"));
+    setModal(false);
+    setFixedSize(px(3180), px(2520));
+
+    for (int i = 0; i < Veraendern::kZeilen; ++i) {
+        const int oben = px(480 + 480 * i);
+        opt_[i] = new QRadioButton(this);
+        opt_[i]->setObjectName(QStringLiteral("VerndOpt_%1").arg(i));
+        opt_[i]->setGeometry(px(240), oben, px(255), px(255));
+        gruppe_->addButton(opt_[i], i);
+
+        op_[i] = new QLabel(this);
+        op_[i]->setObjectName(QStringLiteral("VerndOp_%1").arg(i));
+        op_[i]->setGeometry(px(600), oben, px(1095), px(255));
+        op_[i]->setFont(arial12());
+
+        anz_[i] = new QLineEdit(this);
+        anz_[i]->setObjectName(QStringLiteral("VerndAnz_%1").arg(i));
+        anz_[i]->setGeometry(px(1800), oben, px(615), px(285));
+        anz_[i]->setFont(arial12());
+        anz_[i]->installEventFilter(this);
+        connect(anz_[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { modell_.setzeText(i, text.toStdString()); });
+    }
+    connect(gruppe_, &QButtonGroup::idClicked, this, [this](int i) { modell_.VerndOpt_Click(i); });
+
+    okKnopf_->setObjectName(QStringLiteral("VerndOK"));
+    okKnopf_->setText(QStringLiteral("OK"));
+    okKnopf_->setGeometry(px(840), px(1920), px(855), px(375));
+    okKnopf_->setDefault(true);
+    connect(okKnopf_, &QPushButton::clicked, this, &VeraendernFenster::ok);
+
+    setTabOrder(anz_[0], anz_[1]);
+    setTabOrder(anz_[1], anz_[2]);
+    setTabOrder(anz_[2], opt_[0]);
+    setTabOrder(opt_[0], opt_[1]);
+    setTabOrder(opt_[1], opt_[2]);
+    setTabOrder(opt_[2], okKnopf_);
+
+    aktualisieren();
+    anz_[0]->setFocus();
+}
+
+void VeraendernFenster::aktualisieren()
+{
+    for (int i = 0; i < Veraendern::kZeilen; ++i) {
+        op_[i]->setText(QString::fromStdString(modell_.VerndOp(i)));
+        const QString text = QString::fromStdString(modell_.VerndAnz(i));
+        if (anz_[i]->text() != text)
+            anz_[i]->setText(text);
+    }
+    opt_[modell_.VerndOpt()]->setChecked(true);
+}
+
+bool VeraendernFenster::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < Veraendern::kZeilen; ++i) {
+            if (objekt == anz_[i]) {
+                modell_.VerndAnz_Click(i);
+                aktualisieren();
+            }
+        }
+    }
+    return QDialog::eventFilter(objekt, event);
+}

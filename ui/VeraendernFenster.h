@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+#include "Veraendern.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The change dialog's window: shows the dialog model and hands each entry and choice to it.
+// It is opened without being modal; the main window applies the result when OK is pressed.
+class VeraendernFenster : public QDialog {
+    Q_OBJECT
+public:
+    VeraendernFenster(Veraendern& modell, QWidget* parent);
+
+    // Brings the controls in line with the model.
+    void aktualisieren();
+
+signals:
+    void ok();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    Veraendern& modell_;
+    std::array<QRadioButton*, Veraendern::kZeilen> opt_{};
+    std::array<QLabel*, Veraendern::kZeilen> op_{};
+    std::array<QLineEdit*, Veraendern::kZeilen> anz_{};
+    QButtonGroup* gruppe_;
+    QPushButton* okKnopf_;
+};
