@@ -19,12 +19,11 @@ pakete_sicherstellen() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlt[@]}" >/dev/null
 }
 
-# Configures (once) and builds the tree in $1 with build type $2 and further cmake arguments.
+# Configures and builds the tree in $1 with build type $2 and further cmake arguments;
+# an unchanged tree builds nothing.
 bauen() {
   local dir=$1 typ=$2
   shift 2
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$typ" "$@" >/dev/null
-  fi
+  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$typ" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }

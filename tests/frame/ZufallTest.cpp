@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "Rahmen.h"
+
+namespace {
+
+// A million random events across every handler, as a child at the keyboard and mouse would send
+// them, with the invariants of the frame checked after each one.
+class Zufall {
+public:
+    explicit Zufall(std::uint64_t seed) : gen_(seed) {}
+
+    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(gen_); }
+    bool chance(int prozent) { return zahl(0, 99) < prozent; }
+
+    // Entries a child might type, from plain counts to nonsense.
+    std::string text()
+    {
+        static const char* const teile[] = {"0", "1", "5", "7", "9", "10", "42", "99", "100", "101", "-",
+                                            "+", ".", ",", "e", "E", "D", "d", " ", "\t", "\n", "&H", "&O",
+                                            "&h", "F", "x", "abc", "1e999", "-1e999", "2.5", "3.5",
+                                            "\xC3\xA4", "&HFFFFFFFF", "0.0000001", "1e-999", "\x80"};
+        if (chance(50))
+            return std::to_string(zahl(0, 100));
+        std::string s;
+        const int n = zahl(0, 6);
+        for (int i = 0; i < n; ++i)
+            s += teile[zahl(0, std::size(teile) - 1)];
+        if (chance(1))
+            s += std::string(static_cast<std::size_t>(zahl(100, 1000)), '9');
+        return s;
+    }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+int anzahlSteine(const std::string& inhalt)
+{
+    int n = 0;
+    for (char c : inhalt)
+        n += c != Rahmen::kLeer;
+    return n;
+}
+
+// Checks every invariant of the frame; returns what is broken, or nothing.
+std::string pruefe(const Rahmen& r, bool zahlenSauber, const std::string& quelleBeimStart)
+{
+    std::ostringstream fehler;
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        const std::string& inhalt = r.FeldInhalt(f);
+        const std::string& farben = r.FeldFarben(f);
+        if (inhalt.size() != 100 || farben.size() != 100) {
+            fehler << "field " << f << " strings are not 100 characters";
+            return fehler.str();
+        }
+        for (int p = 0; p < 100; ++p) {
+            if (inhalt[p] < '0' || inhalt[p] > '2' || farben[p] < '0' || farben[p] > '2')
+                fehler << "field " << f << " position " << p + 1 << " holds a stray character; ";
+            if (inhalt[p] != '0' && farben[p] == '0')
+                fehler << "field " << f << " position " << p + 1 << " has a stone without colour; ";
+        }
+        if (zahlenSauber && r.FeldAnzahl(f) != anzahlSteine(inhalt))
+            fehler << "field " << f << " count " << r.FeldAnzahl(f) << " but " << anzahlSteine(inhalt) << " stones; ";
+    }
+    if (r.BndlnAktiv() && r.EntBndlnAktiv())
+        fehler << "both moves pending; ";
+    if (r.BndlnAktiv() || r.EntBndlnAktiv()) {
+        const int quelle = r.BndlnAktiv() ? r.ZielFeld() - 1 : r.ZielFeld() + 1;
+        if (r.FeldInhalt(quelle) != quelleBeimStart)
+            fehler << "the source field changed while its move was pending; ";
+        const int ziel = r.ZielStart() + (r.BndlnAktiv() ? 1 : Rahmen::kBuendel);
+        const int fehlt = ziel - r.FeldAnzahl(r.ZielFeld());
+        const int platz = 100 - anzahlSteine(r.FeldInhalt(r.ZielFeld()));
+        if (fehlt < 1 || fehlt > platz)
+            fehler << "the pending move can no longer complete: " << fehlt << " stones missing, room for " << platz
+                   << "; ";
+        if (!r.Timer1Enabled())
+            fehler << "a move is pending but the button does not blink; ";
+    } else if (r.Timer1Enabled()) {
+        fehler << "the button blinks without a move; ";
+    }
+    return fehler.str();
+}
+
+std::uint64_t startwert()
+{
+    if (const char* s = std::getenv("STEINRAHMEN_SEED"))
+        return std::strtoull(s, nullptr, 10);
+    return std::random_device{}();
+}
+
+TEST(Zufall, AMillionRandomEventsKeepEveryInvariant)
+{
+    const std::uint64_t seed = startwert();
+    SCOPED_TRACE("STEINRAHMEN_SEED=" + std::to_string(seed));
+    Zufall z(seed);
+    Rahmen r;
+    bool zahlenSauber = true;
+    std::string quelle;
+    bool warteteVorher = false;
+    int vollendet = 0;
+    int neustarts = 0;
+    constexpr int kSchritte = 1'000'000;
+
+    for (int schritt = 0; schritt < kSchritte; ++schritt) {
+        const int art = z.zahl(0, 99);
+        const int stein = z.chance(2) ? z.zahl(-5, 405) : z.zahl(0, 399);
+        const int feld = z.zahl(-1, 4);
+        if (art < 30)
+            r.Stein_MouseDown(stein, z.zahl(0, 4), z.zahl(0, 7));
+        else if (art < 50)
+            r.Stein_MouseMove(stein, z.chance(80) ? z.zahl(1, 2) : z.zahl(0, 7));
+        else if (art < 60)
+            r.MehrWeniger_UpClick(feld);
+        else if (art < 64)
+            r.MehrWeniger_DownClick(feld);
+        else if (art < 67)
+            r.Form_KeyPress(z.chance(70) ? Rahmen::kBackspace : z.zahl(0, 255));
+        else if (art < 72)
+            r.Bndln_Click(feld);
+        else if (art < 77)
+            r.EntBndln_Click(feld);
+        else if (art < 80)
+            r.Timer1_Timer();
+        else if (art < 82)
+            r.AktivFarbe_Click(z.zahl(-1, 2));
+        else if (art < 86)
+            r.Zahl_Click(feld);
+        else if (art < 90)
+            r.Verndr().VerndAnz_Click(z.zahl(-1, 3));
+        else if (art < 92)
+            r.Verndr().VerndOpt_Click(z.zahl(-1, 3));
+        else if (art < 96)
+            r.Verndr().setzeText(z.zahl(-1, 3), z.text());
+        else if (art < 99) {
+            const bool offen = r.Verndr().Aktiv;
+            r.VerndOK_Click();
+            const double a = r.Anzahl;
+            if (offen && !(a == std::floor(a) && a >= 0 && a <= 100))
+                zahlenSauber = false;
+        } else {
+            r.Vernd_Schliessen();
+        }
+
+        const bool wartet = r.BndlnAktiv() || r.EntBndlnAktiv();
+        if (wartet && !warteteVorher)
+            quelle = r.FeldInhalt(r.BndlnAktiv() ? r.ZielFeld() - 1 : r.ZielFeld() + 1);
+        if (!wartet && warteteVorher)
+            ++vollendet;
+        warteteVorher = wartet;
+
+        const std::string fehler = pruefe(r, zahlenSauber, quelle);
+        if (!fehler.empty())
+            FAIL() << "after event " << schritt << " (kind " << art << "): " << fehler;
+
+        // In the first half a fractional or out-of-range entry starts a new frame, so that counts
+        // are checked against stones; the second half lets them drift apart.
+        if (!zahlenSauber && schritt < kSchritte / 2) {
+            r = Rahmen();
+            zahlenSauber = true;
+            warteteVorher = false;
+            ++neustarts;
+        }
+    }
+    EXPECT_GT(vollendet, 100) << "too few moves completed to exercise them";
+    std::cout << "seed " << seed << ": " << kSchritte << " events, " << vollendet << " moves completed, "
+              << neustarts << " new frames\n";
+}
+
+} // namespace
