@@ -215,7 +215,7 @@ void Rahmen::EntBndln_Click(int index)
         entBndlnAktiv_ = true;
 }
 
-int Rahmen::zielAnzahl() const
+int Rahmen::ZielAnzahl() const
 {
     return zielStart_ + (bndlnAktiv_ ? 1 : buendel_);
 }
@@ -223,7 +223,7 @@ int Rahmen::zielAnzahl() const
 void Rahmen::bewegungVollenden()
 {
     // The goal is an exact count: every allowed operation raises the target by one, or sets it to the goal.
-    if (!wartet() || feldAnzahl_[zielFeld_] != zielAnzahl())
+    if (!wartet() || feldAnzahl_[zielFeld_] != ZielAnzahl())
         return;
     if (bndlnAktiv_) {
         const int quelle = zielFeld_ - 1;
@@ -297,7 +297,7 @@ void Rahmen::Vernd_Schliessen()
 void Rahmen::dialogAnwenden(int feld)
 {
     // While a move is pending, a result counts only if it brings the target exactly to the goal.
-    if (wartet() && (feld != zielFeld_ || Anzahl != zielAnzahl()))
+    if (wartet() && (feld != zielFeld_ || Anzahl != ZielAnzahl()))
         return;
     feldInhalt_[feld] = verndr_.Feld;
     for (int p = 0; p < kSteine; ++p)

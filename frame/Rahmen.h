@@ -77,6 +77,8 @@ public:
     bool EntBndlnAktiv() const { return entBndlnAktiv_; }
     std::int16_t ZielFeld() const { return zielFeld_; }
     std::int16_t ZielStart() const { return zielStart_; }
+    // The count at which the pending move completes.
+    int ZielAnzahl() const;
     std::int16_t LetzterStein() const { return letzterStein_; }
     int Markiert() const { return markiert_; }
     bool Timer1Enabled() const { return timer1Enabled_; }
@@ -107,7 +109,6 @@ private:
     int zaehleZeichen(int feld, char zeichen) const;
     int markierteLoeschen(int feld);
     bool bewegungStarten(int quelle, int ziel, int marken, int neueSteine);
-    int zielAnzahl() const;
     // Completes a pending move once its target has reached the goal; runs at the end of every handler.
     void bewegungVollenden();
     void dialogAnwenden(int feld);

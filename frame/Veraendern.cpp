@@ -10,6 +10,7 @@
 void Veraendern::Form_Load(int feldnr, double anzahl)
 {
     Aktiv = true;
+    feldnr_ = feldnr;
     const std::string feld = std::to_string(feldnr + 1) + ". Feld  ";
     op_ = {feld + "=", feld + "+", feld + kGeviertstrich};
     anz_ = {std::to_string(std::llround(anzahl)), "", ""};

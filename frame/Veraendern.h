@@ -28,6 +28,7 @@ public:
     const std::string& VerndOp(int index) const { return op_.at(index); }
     const std::string& VerndAnz(int index) const { return anz_.at(index); }
     int VerndOpt() const { return opt_; }
+    int Feldnr() const { return feldnr_; }
 
     // Stones that a count lays: whole stones from position 1, none below 1, at most a full field.
     static int steineFuer(double anzahl);
@@ -36,4 +37,5 @@ private:
     std::array<std::string, kZeilen> op_;
     std::array<std::string, kZeilen> anz_;
     int opt_ = 0;
+    int feldnr_ = 0;
 };

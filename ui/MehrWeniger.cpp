@@ -19,6 +19,8 @@ MehrWeniger::MehrWeniger(int index, QWidget* parent)
       ab_(pfeil(Qt::DownArrow, QStringLiteral("ab"), this))
 {
     setObjectName(QStringLiteral("MehrWeniger_%1").arg(index));
+    auf_->setAccessibleName(QStringLiteral("Feld %1: ein Stein mehr").arg(index + 1));
+    ab_->setAccessibleName(QStringLiteral("Feld %1: ein Stein weniger").arg(index + 1));
     connect(auf_, &QToolButton::clicked, this, &MehrWeniger::auf);
     connect(ab_, &QToolButton::clicked, this, &MehrWeniger::ab);
 }

@@ -7,18 +7,21 @@ SteinZelle::SteinZelle(int index, QWidget* parent)
     : QWidget(parent), index_(index)
 {
     setObjectName(QStringLiteral("Stein_%1").arg(index));
+    // Users count fields from 1, positions from 1.
+    setAccessibleName(QStringLiteral("Feld %1, Stein %2").arg(index / 100 + 1).arg(index % 100 + 1));
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SteinZelle::zeige(const QColor& hintergrund, bool markiert)
+bool SteinZelle::zeige(const QColor& hintergrund, bool markiert)
 {
     if (hintergrund == hintergrund_ && markiert == markiert_)
-        return;
+        return false;
     hintergrund_ = hintergrund;
     markiert_ = markiert;
     update();
+    return true;
 }
 
 void SteinZelle::paintEvent(QPaintEvent*)

@@ -13,7 +13,8 @@ public:
     int index() const { return index_; }
     QColor hintergrund() const { return hintergrund_; }
     bool markiert() const { return markiert_; }
-    void zeige(const QColor& hintergrund, bool markiert);
+    // Returns whether the look changed.
+    bool zeige(const QColor& hintergrund, bool markiert);
 
 signals:
     void gedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

@@ -1,6 +1,7 @@
 #include "Steinrahmen.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +46,24 @@ int buttonNummer(Qt::MouseButton b)
     }
 }
 
+// What a screen reader says of a cell beside its name.
+QString steinBeschreibung(char zustand, char farbe)
+{
+    if (zustand == Rahmen::kLeer)
+        return QStringLiteral("leer");
+    QString s = farbe == '1' ? QStringLiteral("gelber Stein") : farbe == '2' ? QStringLiteral("blauer Stein")
+                                                                             : QStringLiteral("Stein");
+    if (zustand == Rahmen::kMarkiert)
+        s += QStringLiteral(", markiert");
+    return s;
+}
+
+void setzeBeschreibung(QWidget* w, const QString& text)
+{
+    if (w->accessibleDescription() != text)
+        w->setAccessibleDescription(text);
+}
+
 void setzeHintergrund(QWidget* w, const QColor& farbe)
 {
     QPalette pal = w->palette();
@@ -65,6 +84,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
     setObjectName(QStringLiteral("Steinrahmen"));
     setWindowTitle(QStringLiteral("http://steinrahmen.example.org/ "));
+    setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
     setGeometry(px(1185), px(3990), px(13215), px(4770));
     setFixedSize(size());
 
@@ -94,6 +114,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
         zahl->setPalette(pal);
         zahl->setAutoFillBackground(true);
+        zahl->setAccessibleDescription(QStringLiteral("klicken, um die Anzahl zu verändern"));
         connect(zahl, &KlickLabel::geklickt, this, [this, f] { Zahl_Click(f); });
         zahl_[f] = zahl;
 
@@ -110,6 +131,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         b->setObjectName(QStringLiteral("Bndln_%1").arg(i));
         b->setGeometry(twipsRect(9480 - 3120 * i, 2400, 495, 255));
         b->setFont(knopfSchrift);
+        b->setAccessibleName(QStringLiteral("Bündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i + 2));
         connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.Bndln_Click(i); nachEreignis(); });
         bndln_[i] = b;
     }
@@ -118,6 +140,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         b->setObjectName(QStringLiteral("EntBndln_%1").arg(i));
         b->setGeometry(twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255));
         b->setFont(knopfSchrift);
+        b->setAccessibleName(QStringLiteral("Entbündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.EntBndln_Click(i); nachEreignis(); });
         entBndln_[i] = b;
     }
@@ -129,6 +152,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         sel->setFrameStyle(QFrame::Box | QFrame::Plain);
         sel->setAlignment(Qt::AlignCenter);
         sel->setFont(schrift("Arial", 9.75));
+        sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
         connect(sel, &KlickLabel::geklickt, this, [this, i] { rahmen_.AktivFarbe_Click(i); nachEreignis(); });
         aktivFarbe_[i] = sel;
     }
@@ -178,10 +202,10 @@ void Steinrahmen::ShowFeld(int feld)
     for (int p = 0; p < Rahmen::kSteine; ++p) {
         SteinZelle* zelle = stein_[Rahmen::kSteine * feld + p];
         const char ch = inhalt[p];
-        if (ch == Rahmen::kLeer)
-            zelle->zeige(leer, false);
-        else
-            zelle->zeige(Farbe(rahmen_.Farbe(farben[p] - '0')), ch == Rahmen::kMarkiert);
+        const bool neu = ch == Rahmen::kLeer ? zelle->zeige(leer, false)
+                                             : zelle->zeige(Farbe(rahmen_.Farbe(farben[p] - '0')), ch == Rahmen::kMarkiert);
+        if (neu)
+            zelle->setAccessibleDescription(steinBeschreibung(ch, farben[p]));
     }
 }
 
@@ -190,14 +214,32 @@ void Steinrahmen::nachEreignis()
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         ShowFeld(f);
         const QString zahl = QString::number(rahmen_.FeldAnzahl(f));
-        if (zahl_[f]->text() != zahl)
+        if (zahl_[f]->text() != zahl) {
             zahl_[f]->setText(zahl);
+            zahl_[f]->setAccessibleName(QStringLiteral("Feld %1: Anzahl %2").arg(f + 1).arg(zahl));
+        }
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         aktivFarbe_[i]->setText(QString::fromStdString(rahmen_.AktivFarbeCaption(i)));
+        setzeBeschreibung(aktivFarbe_[i], rahmen_.AktuelleFarbe() == '1' + i ? QStringLiteral("gewählt")
+                                                                            : QStringLiteral("nicht gewählt"));
+    }
+    const int fehlt = rahmen_.ZielAnzahl() - rahmen_.FeldAnzahl(rahmen_.ZielFeld());
+    const QString warten = QStringLiteral("wartet: noch %1 %2 in Feld %3")
+                               .arg(fehlt)
+                               .arg(fehlt == 1 ? QStringLiteral("Stein") : QStringLiteral("Steine"))
+                               .arg(rahmen_.ZielFeld() + 1);
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         bndln_[i]->setText(QString::fromStdString(rahmen_.BndlnCaption(i)));
         entBndln_[i + 1]->setText(QString::fromStdString(rahmen_.EntBndlnCaption(i + 1)));
+        const bool bndlnWartet = rahmen_.BndlnAktiv() && rahmen_.ZielFeld() == i + 1;
+        const bool entBndlnWartet = rahmen_.EntBndlnAktiv() && rahmen_.ZielFeld() == i;
+        setzeBeschreibung(bndln_[i], bndlnWartet ? warten
+                                                 : QStringLiteral("zehn markierte Steine aus Feld %1 werden ein Stein in Feld %2")
+                                                       .arg(i + 1).arg(i + 2));
+        setzeBeschreibung(entBndln_[i + 1], entBndlnWartet ? warten
+                                                           : QStringLiteral("ein markierter Stein aus Feld %1 wird zehn Steine in Feld %2")
+                                                                 .arg(i + 2).arg(i + 1));
     }
     if (rahmen_.Timer1Enabled() != timer1_->isActive()) {
         if (rahmen_.Timer1Enabled())

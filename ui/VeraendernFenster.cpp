@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QIcon>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,12 +66,20 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
 
     aktualisieren();
     anz_[0]->setFocus();
+
+    // The dialog shows no icon, not even the one it would take over from the main window.
+    winId();
+    windowHandle()->setIcon(QIcon());
 }
 
 void VeraendernFenster::aktualisieren()
 {
+    static const char* const zeilen[] = {"Anzahl setzen auf", "Anzahl erhöhen um", "Anzahl verringern um"};
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
         op_[i]->setText(QString::fromStdString(modell_.VerndOp(i)));
+        const QString name = QStringLiteral("%1. Feld: %2").arg(modell_.Feldnr() + 1).arg(QString::fromUtf8(zeilen[i]));
+        opt_[i]->setAccessibleName(name);
+        anz_[i]->setAccessibleName(name);
         const QString text = QString::fromStdString(modell_.VerndAnz(i));
         if (anz_[i]->text() != text)
             anz_[i]->setText(text);

@@ -11,6 +11,8 @@ dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Verändern$' | hea
 info=$(xwininfo -id "$dlg")
 [ "$(awk '/^ *Width:/{print $NF}' <<<"$info")x$(awk '/^ *Height:/{print $NF}' <<<"$info")" = "212x168" ] \
   || fail "dialog client area is not 212x168"
+xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main window has no 32 x 32 icon"
+xprop -id "$dlg" _NET_WM_ICON | grep -q 'not found' || fail "the dialog shows an icon"
 dx=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
 dy=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
 xdotool mousemove $((dx + 100)) $((dy + 10))

@@ -13,11 +13,10 @@ trap aufraeumen EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -f "$tmp/s.png" ] && cp "$tmp/s.png" "${E2E_FEHLERBILD:-/tmp/e2e-fehler.png}"; exit 1; }
 
-# Starts Xvfb on a free display at 96 DPI (or the given DPI) and exports DISPLAY.
+# Starts Xvfb on a free display at 96 DPI, of the given size or 1280x800, and exports DISPLAY.
 x_starten() {
-  local dpi=${1:-96}
   : > "$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -dpi 96 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
   pids+=($!)
   local i
   for i in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done

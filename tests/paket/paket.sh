@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt-get, starts the installed program, removes it again.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../e2e/x11.sh"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket" >/dev/null
+deb=$(ls "$tmp"/paket/steinrahmen_*.deb)
+abh=$(dpkg-deb -f "$deb" Depends)
+for p in fonts-liberation2 libqt6widgets6 libc6; do
+  grep -q "$p" <<<"$abh" || fail "the package does not depend on $p: $abh"
+done
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package built; installing it needs root: skipped"
+  exit 77
+fi
+if dpkg-query -W -f='${Status}' steinrahmen 2>/dev/null | grep -q 'ok installed'; then
+  echo "steinrahmen is installed on this machine already: not replacing it"
+  exit 77
+fi
+entfernen() { apt-get remove -y -qq steinrahmen >/dev/null 2>&1 || true; aufraeumen; }
+trap entfernen EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+[ -x /usr/bin/steinrahmen ] || fail "not installed as /usr/bin/steinrahmen"
+x_starten
+cd /
+programm_starten /usr/bin/steinrahmen
+echo "package: installed and started"

@@ -1,0 +1,119 @@
+#include <QAccessible>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "MehrWeniger.h"
+#include "Steinrahmen.h"
+
+// What a screen reader hears, read through Qt's accessibility interface.
+class ZugaenglichkeitTest : public QObject {
+    Q_OBJECT
+
+private:
+    Steinrahmen* fenster = nullptr;
+
+    QWidget* finde(const QString& name)
+    {
+        auto* w = fenster->findChild<QWidget*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    static QString name(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+    static QString beschreibung(QWidget* w)
+    {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    }
+    QString name(const QString& control) { return name(finde(control)); }
+    QString beschreibung(const QString& control) { return beschreibung(finde(control)); }
+    void klick(const QString& control, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(finde(control), b); }
+
+private slots:
+    void init()
+    {
+        fenster = new Steinrahmen;
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    }
+    void cleanup()
+    {
+        delete fenster;
+        fenster = nullptr;
+    }
+
+    void jedesBedienelementHatEinenNamen()
+    {
+        QStringList ohne;
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            const bool bedienbar = w->objectName().startsWith(QLatin1String("Stein_")) || qobject_cast<QAbstractButton*>(w)
+                                || w->objectName().startsWith(QLatin1String("Zahl_"))
+                                || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
+            if (bedienbar && name(w).isEmpty())
+                ohne << w->objectName();
+        }
+        QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(QLatin1Char(' '))));
+    }
+
+    void steinSagtFeldStellungFarbeUndMarke()
+    {
+        QCOMPARE(name("Stein_222"), QStringLiteral("Feld 3, Stein 23"));
+        QCOMPARE(beschreibung("Stein_222"), QStringLiteral("leer"));
+        klick("Stein_222");
+        QCOMPARE(beschreibung("Stein_222"), QStringLiteral("gelber Stein"));
+        klick("Stein_222", Qt::RightButton);
+        QCOMPARE(beschreibung("Stein_222"), QStringLiteral("gelber Stein, markiert"));
+        klick("AktivFarbe_1");
+        klick("Stein_223");
+        QCOMPARE(beschreibung("Stein_223"), QStringLiteral("blauer Stein"));
+        klick("Stein_222");
+        QCOMPARE(beschreibung("Stein_222"), QStringLiteral("leer"));
+    }
+
+    void zahlPfeileUndFarbwahl()
+    {
+        QCOMPARE(name("Zahl_1"), QStringLiteral("Feld 2: Anzahl 0"));
+        QVERIFY(beschreibung("Zahl_1").contains(QStringLiteral("verändern")));
+        auto* mw = qobject_cast<MehrWeniger*>(finde("MehrWeniger_1"));
+        QCOMPARE(name(mw->aufKnopf()), QStringLiteral("Feld 2: ein Stein mehr"));
+        QCOMPARE(name(mw->abKnopf()), QStringLiteral("Feld 2: ein Stein weniger"));
+        QTest::mouseClick(mw->aufKnopf(), Qt::LeftButton);
+        QCOMPARE(name("Zahl_1"), QStringLiteral("Feld 2: Anzahl 1"));
+
+        QCOMPARE(name("AktivFarbe_0"), QStringLiteral("Farbe Gelb"));
+        QCOMPARE(beschreibung("AktivFarbe_0"), QStringLiteral("gewählt"));
+        QCOMPARE(beschreibung("AktivFarbe_1"), QStringLiteral("nicht gewählt"));
+        klick("AktivFarbe_1");
+        QCOMPARE(beschreibung("AktivFarbe_0"), QStringLiteral("nicht gewählt"));
+        QCOMPARE(beschreibung("AktivFarbe_1"), QStringLiteral("gewählt"));
+    }
+
+    void knoepfeSagenWasSieTunUndWorauf()
+    {
+        QCOMPARE(name("Bndln_0"), QStringLiteral("Bündeln von Feld 1 nach Feld 2"));
+        QCOMPARE(name("EntBndln_1"), QStringLiteral("Entbündeln von Feld 2 nach Feld 1"));
+        QCOMPARE(beschreibung("EntBndln_1"), QStringLiteral("ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1"));
+
+        klick("Stein_100");
+        klick("Stein_100", Qt::RightButton);
+        klick("EntBndln_1");
+        QCOMPARE(beschreibung("EntBndln_1"), QStringLiteral("wartet: noch 10 Steine in Feld 1"));
+        for (int i = 0; i < 9; ++i)
+            klick(QStringLiteral("Stein_%1").arg(i));
+        QCOMPARE(beschreibung("EntBndln_1"), QStringLiteral("wartet: noch 1 Stein in Feld 1"));
+        klick("Stein_9");
+        QCOMPARE(beschreibung("EntBndln_1"), QStringLiteral("ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1"));
+    }
+
+    void dialogZeilenHabenNamen()
+    {
+        klick("Zahl_2");
+        QWidget* d = fenster->verndr();
+        QVERIFY(d);
+        QCOMPARE(name(d->findChild<QWidget*>("VerndOpt_1")), QStringLiteral("3. Feld: Anzahl erhöhen um"));
+        QCOMPARE(name(d->findChild<QWidget*>("VerndAnz_2")), QStringLiteral("3. Feld: Anzahl verringern um"));
+    }
+};
+
+QTEST_MAIN(ZugaenglichkeitTest)
+#include "ZugaenglichkeitTest.moc"
