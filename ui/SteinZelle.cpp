@@ -1,27 +1,83 @@
 #include "SteinZelle.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "Rahmen.h"
+
+namespace {
+
+class SteinZelleZugang : public QAccessibleWidget {
+public:
+    explicit SteinZelleZugang(SteinZelle* zelle) : QAccessibleWidget(zelle, QAccessible::Cell) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* zelle = static_cast<const SteinZelle*>(widget());
+        switch (t) {
+        case QAccessible::Name: return zelle->zugaenglicherName();
+        case QAccessible::Description: return zelle->zugaenglicheBeschreibung();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* zugangFuer(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("SteinZelle") && objekt && objekt->isWidgetType())
+        return new SteinZelleZugang(static_cast<SteinZelle*>(objekt));
+    return nullptr;
+}
+
+} // namespace
 
 SteinZelle::SteinZelle(int index, QWidget* parent)
     : QWidget(parent), index_(index)
 {
-    setObjectName(QStringLiteral("Stein_%1").arg(index));
-    // Users count fields from 1, positions from 1.
-    setAccessibleName(QStringLiteral("Feld %1, Stein %2").arg(index / 100 + 1).arg(index % 100 + 1));
+    setObjectName(QStringLiteral("Stein_") + QString::number(index));
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool SteinZelle::zeige(const QColor& hintergrund, bool markiert)
+void SteinZelle::zugaenglichMachen()
 {
-    if (hintergrund == hintergrund_ && markiert == markiert_)
-        return false;
+    static const bool installiert = (QAccessible::installFactory(zugangFuer), true);
+    Q_UNUSED(installiert);
+}
+
+void SteinZelle::zeige(const QColor& hintergrund, char zustand, char farbe)
+{
+    if (zustand == zustand_ && farbe == farbe_ && hintergrund == hintergrund_)
+        return;
     hintergrund_ = hintergrund;
-    markiert_ = markiert;
+    markiert_ = zustand == Rahmen::kMarkiert;
+    zustand_ = zustand;
+    farbe_ = farbe;
     update();
-    return true;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent ev(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+// Users count fields and positions from 1.
+QString SteinZelle::zugaenglicherName() const
+{
+    return QStringLiteral("Feld %1, Stein %2").arg(index_ / Rahmen::kSteine + 1).arg(index_ % Rahmen::kSteine + 1);
+}
+
+QString SteinZelle::zugaenglicheBeschreibung() const
+{
+    if (zustand_ == Rahmen::kLeer)
+        return QStringLiteral("leer");
+    QString s = farbe_ == '1' ? QStringLiteral("gelber Stein") : farbe_ == '2' ? QStringLiteral("blauer Stein")
+                                                                             : QStringLiteral("Stein");
+    if (markiert_)
+        s += QStringLiteral(", markiert");
+    return s;
 }
 
 void SteinZelle::paintEvent(QPaintEvent*)

@@ -13,8 +13,14 @@ public:
     int index() const { return index_; }
     QColor hintergrund() const { return hintergrund_; }
     bool markiert() const { return markiert_; }
-    // Returns whether the look changed.
-    bool zeige(const QColor& hintergrund, bool markiert);
+    // Shows a position of the frame: its state and colour digit, drawn in `hintergrund`.
+    void zeige(const QColor& hintergrund, char zustand, char farbe);
+
+    // What a screen reader says of the cell: its name and its state.
+    QString zugaenglicherName() const;
+    QString zugaenglicheBeschreibung() const;
+    // Lets screen readers ask the cells themselves, so that no text is built unless one listens.
+    static void zugaenglichMachen();
 
 signals:
     void gedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -30,4 +36,6 @@ private:
     int index_;
     QColor hintergrund_;
     bool markiert_ = false;
+    char zustand_ = '0';
+    char farbe_ = '0';
 };

@@ -46,18 +46,6 @@ int buttonNummer(Qt::MouseButton b)
     }
 }
 
-// What a screen reader says of a cell beside its name.
-QString steinBeschreibung(char zustand, char farbe)
-{
-    if (zustand == Rahmen::kLeer)
-        return QStringLiteral("leer");
-    QString s = farbe == '1' ? QStringLiteral("gelber Stein") : farbe == '2' ? QStringLiteral("blauer Stein")
-                                                                             : QStringLiteral("Stein");
-    if (zustand == Rahmen::kMarkiert)
-        s += QStringLiteral(", markiert");
-    return s;
-}
-
 void setzeBeschreibung(QWidget* w, const QString& text)
 {
     if (w->accessibleDescription() != text)
@@ -88,14 +76,15 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setGeometry(px(1185), px(3990), px(13215), px(4770));
     setFixedSize(size());
 
-    const QFont steinSchrift = schrift("Arial", 10);
+    // The cells draw their "X" in the window's font.
+    setFont(schrift("Arial", 10));
+    SteinZelle::zugaenglichMachen();
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         for (int r = 0; r < Rahmen::kZeilen; ++r) {
             for (int c = 0; c < Rahmen::kSpalten; ++c) {
                 const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
                 auto* zelle = new SteinZelle(i, this);
                 zelle->setGeometry(twipsRect(10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255));
-                zelle->setFont(steinSchrift);
                 connect(zelle, &SteinZelle::gedrueckt, this, &Steinrahmen::steinGedrueckt);
                 connect(zelle, &SteinZelle::bewegt, this, &Steinrahmen::steinBewegt);
                 stein_[i] = zelle;
@@ -194,40 +183,57 @@ QColor Steinrahmen::Farbe(std::uint32_t wert) const
     return QColor(int(wert & 0xFFu), int((wert >> 8) & 0xFFu), int((wert >> 16) & 0xFFu));
 }
 
+// Touches only the cells whose position changed since the field was last shown.
 void Steinrahmen::ShowFeld(int feld)
 {
     const std::string& inhalt = rahmen_.FeldInhalt(feld);
     const std::string& farben = rahmen_.FeldFarben(feld);
-    const QColor leer = Farbe(rahmen_.Hintergrund());
-    for (int p = 0; p < Rahmen::kSteine; ++p) {
-        SteinZelle* zelle = stein_[Rahmen::kSteine * feld + p];
+    std::string& gezeigtInhalt = gezeigtInhalt_[feld];
+    std::string& gezeigtFarben = gezeigtFarben_[feld];
+    if (inhalt == gezeigtInhalt && farben == gezeigtFarben)
+        return;
+    const bool alle = gezeigtInhalt.size() != inhalt.size();
+    for (std::size_t p = 0; p < inhalt.size(); ++p) {
         const char ch = inhalt[p];
-        const bool neu = ch == Rahmen::kLeer ? zelle->zeige(leer, false)
-                                             : zelle->zeige(Farbe(rahmen_.Farbe(farben[p] - '0')), ch == Rahmen::kMarkiert);
-        if (neu)
-            zelle->setAccessibleDescription(steinBeschreibung(ch, farben[p]));
+        if (!alle && ch == gezeigtInhalt[p] && farben[p] == gezeigtFarben[p])
+            continue;
+        const QColor farbe = ch == Rahmen::kLeer ? Farbe(rahmen_.Hintergrund()) : Farbe(rahmen_.Farbe(farben[p] - '0'));
+        stein_[Rahmen::kSteine * feld + p]->zeige(farbe, ch, farben[p]);
     }
+    gezeigtInhalt = inhalt;
+    gezeigtFarben = farben;
 }
 
 void Steinrahmen::nachEreignis()
 {
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         ShowFeld(f);
-        const QString zahl = QString::number(rahmen_.FeldAnzahl(f));
-        if (zahl_[f]->text() != zahl) {
-            zahl_[f]->setText(zahl);
-            zahl_[f]->setAccessibleName(QStringLiteral("Feld %1: Anzahl %2").arg(f + 1).arg(zahl));
+        const int anzahl = rahmen_.FeldAnzahl(f);
+        if (gezeigtAnzahl_[f] != anzahl) {
+            gezeigtAnzahl_[f] = anzahl;
+            zahl_[f]->setText(QString::number(anzahl));
+            zahl_[f]->setAccessibleName(QStringLiteral("Feld %1: Anzahl %2").arg(f + 1).arg(anzahl));
         }
     }
+
+    Knoepfe knoepfe{rahmen_.AktuelleFarbe(), rahmen_.BndlnAktiv(), rahmen_.EntBndlnAktiv(), rahmen_.ZielFeld(),
+                    rahmen_.ZielAnzahl() - rahmen_.FeldAnzahl(rahmen_.ZielFeld()), rahmen_.Timer1Enabled(), {}, {}};
+    for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
+        knoepfe.bndlnPfeil[i] = !rahmen_.BndlnCaption(i).empty();
+        knoepfe.entBndlnPfeil[i] = !rahmen_.EntBndlnCaption(i + 1).empty();
+    }
+    if (knoepfe == gezeigteKnoepfe_)
+        return;
+    gezeigteKnoepfe_ = knoepfe;
+
     for (int i = 0; i < 2; ++i) {
         aktivFarbe_[i]->setText(QString::fromStdString(rahmen_.AktivFarbeCaption(i)));
         setzeBeschreibung(aktivFarbe_[i], rahmen_.AktuelleFarbe() == '1' + i ? QStringLiteral("gewählt")
                                                                             : QStringLiteral("nicht gewählt"));
     }
-    const int fehlt = rahmen_.ZielAnzahl() - rahmen_.FeldAnzahl(rahmen_.ZielFeld());
     const QString warten = QStringLiteral("wartet: noch %1 %2 in Feld %3")
-                               .arg(fehlt)
-                               .arg(fehlt == 1 ? QStringLiteral("Stein") : QStringLiteral("Steine"))
+                               .arg(knoepfe.fehlt)
+                               .arg(knoepfe.fehlt == 1 ? QStringLiteral("Stein") : QStringLiteral("Steine"))
                                .arg(rahmen_.ZielFeld() + 1);
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         bndln_[i]->setText(QString::fromStdString(rahmen_.BndlnCaption(i)));
@@ -257,11 +263,26 @@ void Steinrahmen::steinGedrueckt(int index, Qt::MouseButton button, Qt::Keyboard
 
 void Steinrahmen::steinBewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers)
 {
-    const auto* zelle = qobject_cast<SteinZelle*>(childAt(fensterPos));
-    if (!zelle)
+    const int index = steinBei(fensterPos);
+    if (index < 0)
         return;
-    rahmen_.Stein_MouseMove(zelle->index(), modifierBits(modifiers));
+    rahmen_.Stein_MouseMove(index, modifierBits(modifiers));
     nachEreignis();
+}
+
+// The cell under a point of the window, or -1. Where neighbours overlap, the later cell lies on top.
+int Steinrahmen::steinBei(QPoint p) const
+{
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        const QRect feld = stein_[Rahmen::kSteine * f]->geometry().united(stein_[Rahmen::kSteine * f + Rahmen::kSteine - 1]->geometry());
+        if (!feld.contains(p))
+            continue;
+        const int schritt = px(240);
+        const int c = std::min((p.x() - feld.left()) / schritt, Rahmen::kSpalten - 1);
+        const int r = std::min((p.y() - feld.top()) / schritt, Rahmen::kZeilen - 1);
+        return Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
+    }
+    return -1;
 }
 
 void Steinrahmen::tastenDruck(const QKeyEvent* event)

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +44,22 @@ private:
     void verndrOk();
     // Brings every control in line with the model; runs after each handled event.
     void nachEreignis();
+    int steinBei(QPoint fensterPos) const;
+
+    static constexpr int kNieGezeigt = std::numeric_limits<int>::min();
+
+    // What the buttons and selectors last showed, so that they are only rewritten on a change.
+    struct Knoepfe {
+        char farbe;
+        bool bndln;
+        bool entBndln;
+        int zielFeld;
+        int fehlt;
+        bool blinkt;
+        std::array<bool, Rahmen::kFelder - 1> bndlnPfeil;
+        std::array<bool, Rahmen::kFelder - 1> entBndlnPfeil;
+        bool operator==(const Knoepfe&) const = default;
+    };
 
     Rahmen rahmen_;
     std::array<SteinZelle*, Rahmen::kFelder * Rahmen::kSteine> stein_{};
@@ -51,4 +70,8 @@ private:
     std::array<KlickLabel*, 2> aktivFarbe_{};
     QTimer* timer1_ = nullptr;
     QPointer<VeraendernFenster> verndr_;
+    std::array<std::string, Rahmen::kFelder> gezeigtInhalt_;
+    std::array<std::string, Rahmen::kFelder> gezeigtFarben_;
+    std::array<int, Rahmen::kFelder> gezeigtAnzahl_{kNieGezeigt, kNieGezeigt, kNieGezeigt, kNieGezeigt};
+    std::optional<Knoepfe> gezeigteKnoepfe_;
 };

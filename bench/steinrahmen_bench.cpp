@@ -1,0 +1,120 @@
+// Start-up, a Ctrl sweep and the model, each measured beside its floor in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <memory>
+#include <random>
+
+#include "BareFenster.h"
+#include "Rahmen.h"
+#include "Steinrahmen.h"
+
+namespace {
+
+// Paints everything that is due, as the event loop does before the next frame.
+void zeichnen(QWidget* fenster)
+{
+    QCoreApplication::sendPostedEvents(fenster, QEvent::UpdateRequest);
+}
+
+template <typename Fenster>
+void start(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto fenster = std::make_unique<Fenster>();
+        fenster->show();
+        fenster->repaint();
+        state.PauseTiming();
+        fenster.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_TEMPLATE(start, Steinrahmen)->Name("start/steinrahmen")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(start, BareFenster)->Name("start/floor")->Unit(benchmark::kMillisecond);
+
+void bewege(QWidget* fenster, QWidget* zelle, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF lokal(8, 8);
+    QMouseEvent ev(QEvent::MouseMove, lokal, zelle->mapToGlobal(lokal), Qt::NoButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(zelle, &ev);
+    zeichnen(fenster);
+}
+
+// 400 pointer moves with Ctrl held through the real event path, each laying a stone, with the repaint.
+void fegen(benchmark::State& state)
+{
+    Steinrahmen fenster;
+    fenster.show();
+    fenster.repaint();
+    std::vector<QWidget*> zellen;
+    for (int i = 0; i < 400; ++i)
+        zellen.push_back(fenster.findChild<QWidget*>(QStringLiteral("Stein_%1").arg(i)));
+    for (auto _ : state) {
+        for (QWidget* z : zellen)
+            bewege(&fenster, z, Qt::ControlModifier);
+        state.PauseTiming();
+        for (QWidget* z : zellen)  // take the stones out again, unmeasured
+            bewege(&fenster, z, Qt::ControlModifier);
+        state.ResumeTiming();
+    }
+    if (fenster.rahmen().FeldAnzahl(3) != 0)
+        state.SkipWithError("the sweep did not lay and take every stone");
+}
+BENCHMARK(fegen)->Name("sweep/steinrahmen")->Unit(benchmark::kMillisecond);
+
+// The floor: one plain label's background changed and repainted as often.
+void fegenBoden(benchmark::State& state)
+{
+    BareFenster fenster;
+    fenster.show();
+    fenster.repaint();
+    QLabel* l = fenster.ersteZelle();
+    l->setAutoFillBackground(true);
+    QPalette gelb = l->palette();
+    QPalette leer = gelb;
+    gelb.setColor(QPalette::Window, Qt::yellow);
+    for (auto _ : state) {
+        for (int i = 0; i < 400; ++i) {
+            l->setPalette(i % 2 ? leer : gelb);
+            zeichnen(&fenster);
+        }
+    }
+}
+BENCHMARK(fegenBoden)->Name("sweep/floor")->Unit(benchmark::kMillisecond);
+
+// The model alone: a random mix of the editing handlers.
+void modell(benchmark::State& state)
+{
+    Rahmen r;
+    std::mt19937 gen(42);
+    std::uniform_int_distribution<int> art(0, 9), stein(0, 399), feld(0, 3);
+    for (auto _ : state) {
+        switch (art(gen)) {
+        case 0: case 1: case 2: r.Stein_MouseDown(stein(gen), Rahmen::kLinks, 0); break;
+        case 3: r.Stein_MouseDown(stein(gen), Rahmen::kRechts, 0); break;
+        case 4: case 5: r.Stein_MouseMove(stein(gen), Rahmen::kCtrl); break;
+        case 6: r.MehrWeniger_UpClick(feld(gen)); break;
+        case 7: r.MehrWeniger_DownClick(feld(gen)); break;
+        case 8: r.Bndln_Click(feld(gen)); break;
+        default: r.Form_KeyPress(Rahmen::kBackspace); break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(modell)->Name("model/operations");
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
