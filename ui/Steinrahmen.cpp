@@ -151,7 +151,8 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     timer1_->setInterval(500);
     connect(timer1_, &QTimer::timeout, this, [this] { rahmen_.Timer1_Timer(); nachEreignis(); });
 
-    // The window sees every key before the control that holds the focus.
+    // The window sees Backspace before the control that holds the focus; other keys reach it when
+    // the control leaves them.
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
@@ -300,10 +301,13 @@ void Steinrahmen::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+// Backspace reaches the frame whichever control holds the focus; none of them has a use for it.
 bool Steinrahmen::eventFilter(QObject* objekt, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
         tastenDruck(static_cast<QKeyEvent*>(event));
+        return true;
+    }
     return QWidget::eventFilter(objekt, event);
 }
 
@@ -316,7 +320,9 @@ void Steinrahmen::Zahl_Click(int index)
             // However the dialog closes, its wait ends; only OK has applied anything.
             connect(verndr_, &QDialog::finished, this, [this] {
                 rahmen_.Vernd_Schliessen();
+                // A label click before the deferred delete must open a new dialog, not this one.
                 verndr_->deleteLater();
+                verndr_.clear();
             });
             verndr_->show();
         }

@@ -123,7 +123,7 @@ private slots:
         tippe(0, QStringLiteral("50"));
         QTest::keyClick(anz(0), Qt::Key_Escape);
         QTRY_VERIFY(!fenster->verndr());
-        QVERIFY(!d);
+        QTRY_VERIFY(!d);  // the closed dialog is deleted
         QCOMPARE(zahl(2)->text(), QStringLiteral("1"));
 
         oeffne(2);
