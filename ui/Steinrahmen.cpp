@@ -46,6 +46,28 @@ int buttonNummer(Qt::MouseButton b)
     }
 }
 
+// A bordered, centred label that reports clicks: the count labels and the colour selectors.
+KlickLabel* klickLabel(QWidget* parent, const QString& name, const QRect& ort, const QFont& font)
+{
+    auto* l = new KlickLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(ort);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(font);
+    return l;
+}
+
+// A bundle or unbundle button with its arrow.
+QPushButton* pfeilKnopf(QWidget* parent, const QString& name, const char* pfeil, const QRect& ort, const QFont& font)
+{
+    auto* b = new QPushButton(QString::fromLatin1(pfeil), parent);
+    b->setObjectName(name);
+    b->setGeometry(ort);
+    b->setFont(font);
+    return b;
+}
+
 void setzeBeschreibung(QWidget* w, const QString& text)
 {
     if (w->accessibleDescription() != text)
@@ -91,12 +113,8 @@ Steinrahmen::Steinrahmen(QWidget* parent)
             }
         }
 
-        auto* zahl = new KlickLabel(this);
-        zahl->setObjectName(QStringLiteral("Zahl_%1").arg(f));
-        zahl->setGeometry(twipsRect(10800 - 3120 * f, 3480, 735, 375));
-        zahl->setFrameStyle(QFrame::Box | QFrame::Plain);
-        zahl->setAlignment(Qt::AlignCenter);
-        zahl->setFont(schrift("Arial", 12));
+        auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), twipsRect(10800 - 3120 * f, 3480, 735, 375),
+                                schrift("Arial", 12));
         // Title-bar text colour as a background: a light base under dark digits.
         QPalette pal = zahl->palette();
         pal.setColor(QPalette::Window, palette().color(QPalette::Base));
@@ -116,31 +134,23 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
     const QFont knopfSchrift = schrift("MS Sans Serif", 9.75);
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(Rahmen::kPfeilBndln), this);
-        b->setObjectName(QStringLiteral("Bndln_%1").arg(i));
-        b->setGeometry(twipsRect(9480 - 3120 * i, 2400, 495, 255));
-        b->setFont(knopfSchrift);
+        auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln,
+                             twipsRect(9480 - 3120 * i, 2400, 495, 255), knopfSchrift);
         b->setAccessibleName(QStringLiteral("Bündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i + 2));
         connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.Bndln_Click(i); nachEreignis(); });
         bndln_[i] = b;
     }
     for (int i = 1; i < Rahmen::kFelder; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(Rahmen::kPfeilEntBndln), this);
-        b->setObjectName(QStringLiteral("EntBndln_%1").arg(i));
-        b->setGeometry(twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255));
-        b->setFont(knopfSchrift);
+        auto* b = pfeilKnopf(this, QStringLiteral("EntBndln_%1").arg(i), Rahmen::kPfeilEntBndln,
+                             twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255), knopfSchrift);
         b->setAccessibleName(QStringLiteral("Entbündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.EntBndln_Click(i); nachEreignis(); });
         entBndln_[i] = b;
     }
 
     for (int i = 0; i < 2; ++i) {
-        auto* sel = new KlickLabel(this);
-        sel->setObjectName(QStringLiteral("AktivFarbe_%1").arg(i));
-        sel->setGeometry(twipsRect(6600 - 240 * i, 480, 255, 255));
-        sel->setFrameStyle(QFrame::Box | QFrame::Plain);
-        sel->setAlignment(Qt::AlignCenter);
-        sel->setFont(schrift("Arial", 9.75));
+        auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), twipsRect(6600 - 240 * i, 480, 255, 255),
+                               schrift("Arial", 9.75));
         sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
         connect(sel, &KlickLabel::geklickt, this, [this, i] { rahmen_.AktivFarbe_Click(i); nachEreignis(); });
         aktivFarbe_[i] = sel;

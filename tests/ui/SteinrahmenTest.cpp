@@ -7,6 +7,7 @@
 
 #include "MehrWeniger.h"
 #include "SteinZelle.h"
+#include "FensterTest.h"
 #include "Steinrahmen.h"
 
 namespace {
@@ -14,20 +15,10 @@ const QColor gelb(255, 255, 0);
 const QColor blau(0, 0, 255);
 }
 
-class SteinrahmenTest : public QObject {
+class SteinrahmenTest : public FensterTest {
     Q_OBJECT
 
 private:
-    Steinrahmen* fenster = nullptr;
-
-    template <typename T = QWidget>
-    T* finde(const QString& name)
-    {
-        auto* w = fenster->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
     SteinZelle* zelle(int i) { return finde<SteinZelle>(QStringLiteral("Stein_%1").arg(i)); }
     QString zahl(int f) { return finde<QLabel>(QStringLiteral("Zahl_%1").arg(f))->text(); }
     QColor leer() { return fenster->palette().color(QPalette::Button); }
@@ -43,18 +34,6 @@ private:
     QPoint mitte(int i) { return zelle(i)->geometry().center(); }
 
 private slots:
-    void init()
-    {
-        fenster = new Steinrahmen;
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    }
-    void cleanup()
-    {
-        delete fenster;
-        fenster = nullptr;
-    }
-
     void geometrie_data()
     {
         QTest::addColumn<QString>("name");

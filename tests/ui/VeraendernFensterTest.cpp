@@ -5,23 +5,14 @@
 #include <QtTest>
 
 #include "SteinZelle.h"
+#include "FensterTest.h"
 #include "Steinrahmen.h"
 #include "VeraendernFenster.h"
 
-class VeraendernFensterTest : public QObject {
+class VeraendernFensterTest : public FensterTest {
     Q_OBJECT
 
 private:
-    Steinrahmen* fenster = nullptr;
-
-    template <typename T = QWidget>
-    T* finde(QObject* in, const QString& name)
-    {
-        auto* w = in->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
     SteinZelle* zelle(int i) { return finde<SteinZelle>(fenster, QStringLiteral("Stein_%1").arg(i)); }
     QLabel* zahl(int f) { return finde<QLabel>(fenster, QStringLiteral("Zahl_%1").arg(f)); }
     QLineEdit* anz(int i) { return finde<QLineEdit>(fenster->verndr(), QStringLiteral("VerndAnz_%1").arg(i)); }
@@ -49,18 +40,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        fenster = new Steinrahmen;
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    }
-    void cleanup()
-    {
-        delete fenster;
-        fenster = nullptr;
-    }
-
     void oeffnetMitFeldUndAnzahl()
     {
         for (int i : {0, 1, 2})

@@ -4,22 +4,14 @@
 #include <QtTest>
 
 #include "MehrWeniger.h"
+#include "FensterTest.h"
 #include "Steinrahmen.h"
 
 // What a screen reader hears, read through Qt's accessibility interface.
-class ZugaenglichkeitTest : public QObject {
+class ZugaenglichkeitTest : public FensterTest {
     Q_OBJECT
 
 private:
-    Steinrahmen* fenster = nullptr;
-
-    QWidget* finde(const QString& name)
-    {
-        auto* w = fenster->findChild<QWidget*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
     static QString name(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
     static QString beschreibung(QWidget* w)
     {
@@ -30,18 +22,6 @@ private:
     void klick(const QString& control, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(finde(control), b); }
 
 private slots:
-    void init()
-    {
-        fenster = new Steinrahmen;
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    }
-    void cleanup()
-    {
-        delete fenster;
-        fenster = nullptr;
-    }
-
     void jedesBedienelementHatEinenNamen()
     {
         QStringList ohne;

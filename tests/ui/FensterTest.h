@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QtTest>
+
+#include "Steinrahmen.h"
+
+// A fresh, shown main window for every test function, and its controls by name.
+class FensterTest : public QObject {
+    Q_OBJECT
+
+protected:
+    Steinrahmen* fenster = nullptr;
+
+    template <typename T = QWidget>
+    T* finde(QObject* in, const QString& name)
+    {
+        auto* w = in->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    template <typename T = QWidget>
+    T* finde(const QString& name)
+    {
+        return finde<T>(fenster, name);
+    }
+
+private slots:
+    void init()
+    {
+        fenster = new Steinrahmen;
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    }
+    void cleanup()
+    {
+        delete fenster;
+        fenster = nullptr;
+    }
+};
