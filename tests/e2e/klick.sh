@@ -15,6 +15,19 @@ programm_starten "$1"
 
 bild
 leer=$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")
+# Each kind of control where its twips put it: a label's border line starts at its left edge,
+# a button or spin button covers its rectangle and not the pixels above it and right of it.
+for rand in "672 70" "192 220" "720 240" "96 240" "424 40"; do
+  set -- $rand
+  [ "$(pixel "$1" "$2")" = '#000000' ] || fail "no border line at $1,$2"
+  [ "$(pixel $(($1 - 1)) "$2")" != '#000000' ] || fail "a border line left of $1,$2"
+done
+for knopf in "632 160 33 17" "216 112 33 17" "768 232 17 25" "352 232 17 25"; do
+  set -- $knopf
+  [ "$(pixel $(($1 + $3 / 2)) $(($2 - 1)))" = "$leer" ] || fail "something above the control at $1,$2"
+  [ "$(pixel $(($1 + $3)) $(($2 + $4 / 2)))" = "$leer" ] || fail "something right of the control at $1,$2"
+  [ "$(ausschnitt "$1" "$2" "$3" "$4")" != "$(ausschnitt 20 280 "$3" "$4")" ] || fail "no control at $1,$2"
+done
 zahl0=$(ausschnitt 721 233 47 23)
 [ "$leer" != "$GELB" ] || fail "cell not empty at start"
 
@@ -56,13 +69,19 @@ done
 [ "$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")" = "$leer" ] || fail "Backspace left marked stone 0"
 [ "$(pixel $(($(zx 1 0 0) - 6)) $(($(zy 1 0 0) - 6)))" = "$GELB" ] || fail "Backspace reached field 1"
 
-# Field 2's arrows: up twice lays positions 1 and 2, down takes position 2 again.
+# Field 2 holds a stone at position 3: the up arrow lays at 4, above the highest stone, not in the gap
+# at 1; the down arrow takes the highest stone, twice.
+klick "$(zx 2 0 2)" "$(zy 2 0 2)" 1
 klick 360 238 1
-klick 360 238 1
+bild
+[ "$(pixel "$(zx 2 0 3)" "$(zy 2 0 3)")" = "$GELB" ] || fail "up arrow laid nothing at position 4"
+[ "$(pixel "$(zx 2 0 0)" "$(zy 2 0 0)")" = "$leer" ] || fail "up arrow filled the gap at position 1"
+klick 360 251 1
 klick 360 251 1
 bild
-[ "$(pixel "$(zx 2 0 0)" "$(zy 2 0 0)")" = "$GELB" ] || fail "up arrow laid nothing at position 1"
-[ "$(pixel "$(zx 2 0 1)" "$(zy 2 0 1)")" = "$leer" ] || fail "down arrow left position 2"
+for c in 2 3; do
+  [ "$(pixel "$(zx 2 0 $c)" "$(zy 2 0 $c)")" = "$leer" ] || fail "down arrow left position $((c + 1))"
+done
 
 kill "$app_pid"
 echo "e2e klick: ok"
