@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <memory>
 #include <random>
@@ -14,10 +15,11 @@
 
 namespace {
 
-// Paints everything that is due, as the event loop does before the next frame.
-void zeichnen(QWidget* fenster)
+// Paints everything that is due, as the event loop does before the next frame. The platform's
+// frame timer is set to fire at once (in main), so that this measures work, not waiting.
+void zeichnen()
 {
-    QCoreApplication::sendPostedEvents(fenster, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
 }
 
 template <typename Fenster>
@@ -26,7 +28,10 @@ void start(benchmark::State& state)
     for (auto _ : state) {
         auto fenster = std::make_unique<Fenster>();
         fenster->show();
-        fenster->repaint();
+        // The first frame is painted once the platform has exposed the window.
+        while (!fenster->windowHandle()->isExposed())
+            zeichnen();
+        zeichnen();
         state.PauseTiming();
         fenster.reset();
         state.ResumeTiming();
@@ -35,12 +40,12 @@ void start(benchmark::State& state)
 BENCHMARK_TEMPLATE(start, Steinrahmen)->Name("start/steinrahmen")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(start, BareFenster)->Name("start/floor")->Unit(benchmark::kMillisecond);
 
-void bewege(QWidget* fenster, QWidget* zelle, Qt::KeyboardModifiers modifiers)
+void bewege(QWidget* zelle, Qt::KeyboardModifiers modifiers)
 {
     const QPointF lokal(8, 8);
     QMouseEvent ev(QEvent::MouseMove, lokal, zelle->mapToGlobal(lokal), Qt::NoButton, Qt::NoButton, modifiers);
     QApplication::sendEvent(zelle, &ev);
-    zeichnen(fenster);
+    zeichnen();
 }
 
 // 400 pointer moves with Ctrl held through the real event path, each laying a stone, with the repaint.
@@ -54,10 +59,10 @@ void fegen(benchmark::State& state)
         zellen.push_back(fenster.findChild<QWidget*>(QStringLiteral("Stein_%1").arg(i)));
     for (auto _ : state) {
         for (QWidget* z : zellen)
-            bewege(&fenster, z, Qt::ControlModifier);
+            bewege(z, Qt::ControlModifier);
         state.PauseTiming();
         for (QWidget* z : zellen)  // take the stones out again, unmeasured
-            bewege(&fenster, z, Qt::ControlModifier);
+            bewege(z, Qt::ControlModifier);
         state.ResumeTiming();
     }
     if (fenster.rahmen().FeldAnzahl(3) != 0)
@@ -79,7 +84,7 @@ void fegenBoden(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 400; ++i) {
             l->setPalette(i % 2 ? leer : gelb);
-            zeichnen(&fenster);
+            zeichnen();
         }
     }
 }
@@ -112,6 +117,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

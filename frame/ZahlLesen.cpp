@@ -12,6 +12,7 @@ bool hexZiffer(char c) { return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A'
 bool oktalZiffer(char c) { return c >= '0' && c <= '7'; }
 
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+constexpr long long kExponentGrenze = 1'000'000'000'000;
 
 // Length of the run of characters at `von` that satisfy `passt`.
 template <typename Passt>
@@ -86,8 +87,9 @@ double ZahlLesen(std::string_view text)
             zahl += 'e';
             zahl += s.substr(i + 1, j + expZiffern - i - 1);
             const auto [ptr, ec] = std::from_chars(s.data() + j, s.data() + j + expZiffern, exponent);
-            if (ec == std::errc::result_out_of_range)
-                exponent = std::numeric_limits<long long>::max() / 2;
+            // Exponents beyond any double are all alike; capping them keeps the sums below in range.
+            if (ec == std::errc::result_out_of_range || exponent > kExponentGrenze)
+                exponent = kExponentGrenze;
             if (expNegativ)
                 exponent = -exponent;
         }
