@@ -40,11 +40,13 @@ void start(benchmark::State& state)
 BENCHMARK_TEMPLATE(start, Steinrahmen)->Name("start/steinrahmen")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(start, BareFenster)->Name("start/floor")->Unit(benchmark::kMillisecond);
 
+// A pointer move over the middle of a cell, delivered where the platform delivers it: to the window.
 void bewege(QWidget* zelle, Qt::KeyboardModifiers modifiers)
 {
-    const QPointF lokal(8, 8);
-    QMouseEvent ev(QEvent::MouseMove, lokal, zelle->mapToGlobal(lokal), Qt::NoButton, Qt::NoButton, modifiers);
-    QApplication::sendEvent(zelle, &ev);
+    QWidget* fenster = zelle->window();
+    const QPointF ort = zelle->geometry().center();
+    QMouseEvent ev(QEvent::MouseMove, ort, fenster->mapToGlobal(ort), Qt::NoButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(fenster, &ev);
     zeichnen();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "Rahmen.h"
@@ -37,8 +36,7 @@ SteinZelle::SteinZelle(int index, QWidget* parent)
     : QWidget(parent), index_(index)
 {
     setObjectName(QStringLiteral("Stein_") + QString::number(index));
-    // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
-    setMouseTracking(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -88,21 +86,4 @@ void SteinZelle::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (markiert_)
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("X"));
-}
-
-void SteinZelle::mousePressEvent(QMouseEvent* event)
-{
-    emit gedrueckt(index_, event->button(), event->modifiers());
-}
-
-// The second press of a quick double click is a press like any other.
-void SteinZelle::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
-}
-
-void SteinZelle::mouseMoveEvent(QMouseEvent* event)
-{
-    // While a button is held every move comes here, so report where the pointer is, not which cell got it.
-    emit bewegt(mapTo(window(), event->position().toPoint()), event->modifiers());
 }

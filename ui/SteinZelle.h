@@ -5,6 +5,7 @@
 
 // One stone cell: a bordered square in its stone's colour, with an "X" when
 // the stone is marked. It paints itself, and repaints only when its look changes.
+// The mouse goes through it to the window, which knows which cell lies where.
 class SteinZelle : public QWidget {
     Q_OBJECT
 public:
@@ -22,15 +23,8 @@ public:
     // Lets screen readers ask the cells themselves, so that no text is built unless one listens.
     static void zugaenglichMachen();
 
-signals:
-    void gedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void bewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     int index_;

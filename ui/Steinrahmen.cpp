@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -97,6 +98,10 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
     setGeometry(px(1185), px(3990), px(13215), px(4770));
     setFixedSize(size());
+    // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
+    setMouseTracking(true);
+    // The background before the controls exist, so that it need not be passed on to each of them.
+    setzeHintergrund(this, Farbe(rahmen_.Hintergrund()));
 
     // The cells draw their "X" in the window's font.
     setFont(schrift("Arial", 10));
@@ -107,8 +112,6 @@ Steinrahmen::Steinrahmen(QWidget* parent)
                 const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
                 auto* zelle = new SteinZelle(i, this);
                 zelle->setGeometry(twipsRect(10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255));
-                connect(zelle, &SteinZelle::gedrueckt, this, &Steinrahmen::steinGedrueckt);
-                connect(zelle, &SteinZelle::bewegt, this, &Steinrahmen::steinBewegt);
                 stein_[i] = zelle;
             }
         }
@@ -266,18 +269,28 @@ void Steinrahmen::nachEreignis()
     }
 }
 
-void Steinrahmen::steinGedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+void Steinrahmen::mousePressEvent(QMouseEvent* event)
 {
-    rahmen_.Stein_MouseDown(index, buttonNummer(button), modifierBits(modifiers));
+    const int index = steinBei(event->position().toPoint());
+    if (index < 0)
+        return;
+    rahmen_.Stein_MouseDown(index, buttonNummer(event->button()), modifierBits(event->modifiers()));
     nachEreignis();
 }
 
-void Steinrahmen::steinBewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers)
+// The second press of a quick double click is a press like any other.
+void Steinrahmen::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const int index = steinBei(fensterPos);
+    mousePressEvent(event);
+}
+
+// While a button is held every move comes here; the cell under the pointer acts, not the pressed one.
+void Steinrahmen::mouseMoveEvent(QMouseEvent* event)
+{
+    const int index = steinBei(event->position().toPoint());
     if (index < 0)
         return;
-    rahmen_.Stein_MouseMove(index, modifierBits(modifiers));
+    rahmen_.Stein_MouseMove(index, modifierBits(event->modifiers()));
     nachEreignis();
 }
 

@@ -32,13 +32,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     void Form_Load();
     void ShowFeld(int feld);
-    void steinGedrueckt(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void steinBewegt(QPoint fensterPos, Qt::KeyboardModifiers modifiers);
     void tastenDruck(const QKeyEvent* event);
     void Zahl_Click(int index);
     void verndrOk();

@@ -57,6 +57,19 @@ for c in 0 1 2 3 4; do
 done
 awk -v h="$(helligkeit $(($(zx 0 1 1) - 5)) $(($(zy 0 1 1) - 5)) 11 11)" 'BEGIN { exit !(h < 0.6) }' || fail "Shift sweep did not mark"
 
+# A Ctrl sweep with the left button held: the press lays the first stone, the moves the next two.
+zeige "$(zx 3 9 0)" "$(zy 3 9 0)"
+sleep 0.05
+xdotool keydown ctrl
+xdotool mousedown 1
+for c in 1 2; do zeige "$(zx 3 9 $c)" "$(zy 3 9 $c)"; sleep 0.05; done
+xdotool mouseup 1
+xdotool keyup ctrl
+bild
+for c in 0 1 2; do
+  [ "$(pixel "$(zx 3 9 $c)" "$(zy 3 9 $c)")" = "$GELB" ] || fail "sweep with the button held missed column $c"
+done
+
 # A stone of field 1, marked: Backspace in field 0 must leave it.
 klick "$(zx 1 0 0)" "$(zy 1 0 0)" 1
 klick "$(zx 1 0 0)" "$(zy 1 0 0)" 3

@@ -23,13 +23,13 @@ private:
     QString zahl(int f) { return finde<QLabel>(QStringLiteral("Zahl_%1").arg(f))->text(); }
     QColor leer() { return fenster->palette().color(QPalette::Button); }
 
-    // A pointer move as the platform delivers it: to `empfaenger`, over the point `ueber` of the window.
-    void bewege(QWidget* empfaenger, QPoint ueber, Qt::KeyboardModifiers modifiers,
-                Qt::MouseButtons buttons = Qt::NoButton)
+    // A pointer move over the point `ueber` of the window, as the platform delivers it: the cells let
+    // the mouse through to the window, and while a button is held the window has grabbed it anyway.
+    void bewege(QPoint ueber, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton)
     {
-        const QPointF lokal = empfaenger->mapFrom(fenster, ueber);
-        QMouseEvent ev(QEvent::MouseMove, lokal, fenster->mapToGlobal(QPointF(ueber)), Qt::NoButton, buttons, modifiers);
-        QApplication::sendEvent(empfaenger, &ev);
+        QMouseEvent ev(QEvent::MouseMove, QPointF(ueber), fenster->mapToGlobal(QPointF(ueber)), Qt::NoButton, buttons,
+                       modifiers);
+        QApplication::sendEvent(fenster, &ev);
     }
     QPoint mitte(int i) { return zelle(i)->geometry().center(); }
 
@@ -115,28 +115,28 @@ private slots:
     void ctrlUndShiftFegen()
     {
         for (int i = 200; i < 205; ++i)
-            bewege(zelle(i), mitte(i), Qt::ControlModifier);
-        bewege(zelle(204), mitte(204) + QPoint(2, 2), Qt::ControlModifier);
+            bewege(mitte(i), Qt::ControlModifier);
+        bewege(mitte(204) + QPoint(2, 2), Qt::ControlModifier);
         for (int i = 200; i < 205; ++i)
             QCOMPARE(zelle(i)->hintergrund(), gelb);
         QCOMPARE(zahl(2), QStringLiteral("5"));
 
         for (int i = 201; i < 204; ++i)
-            bewege(zelle(i), mitte(i), Qt::ShiftModifier);
+            bewege(mitte(i), Qt::ShiftModifier);
         QCOMPARE(zelle(200)->markiert(), false);
         QCOMPARE(zelle(202)->markiert(), true);
         QCOMPARE(zelle(204)->markiert(), false);
 
-        bewege(zelle(210), mitte(210), Qt::ControlModifier | Qt::ShiftModifier);
+        bewege(mitte(210), Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(zelle(210)->hintergrund(), leer());
     }
 
-    // With a button held, every move goes to the pressed cell; the cell under the pointer acts.
+    // With a button held, the cell under the pointer acts, not the pressed one.
     void fegenMitGehaltenerTaste()
     {
         QTest::mousePress(zelle(10), Qt::LeftButton);
         for (int i = 11; i < 14; ++i)
-            bewege(zelle(10), mitte(i), Qt::ControlModifier, Qt::LeftButton);
+            bewege(mitte(i), Qt::ControlModifier, Qt::LeftButton);
         QCOMPARE(zelle(10)->hintergrund(), gelb);
         for (int i = 11; i < 14; ++i)
             QCOMPARE(zelle(i)->hintergrund(), gelb);
