@@ -25,6 +25,7 @@ public:
     // Mouse buttons and modifier bits as the handlers receive them.
     static constexpr int kLinks = 1;
     static constexpr int kRechts = 2;
+    static constexpr int kMitte = 4;
     static constexpr int kShift = 1;
     static constexpr int kCtrl = 2;
     static constexpr int kAlt = 4;

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The system colour of title-bar text: the count labels' background.
+constexpr std::uint32_t kTitelleistenText = 0x80000009;
+
 // Geometry is laid out in twips; 15 twips make one pixel at 96 DPI.
 constexpr int px(int twips) { return twips / 15; }
 
@@ -42,7 +45,7 @@ int buttonNummer(Qt::MouseButton b)
     switch (b) {
     case Qt::LeftButton: return Rahmen::kLinks;
     case Qt::RightButton: return Rahmen::kRechts;
-    case Qt::MiddleButton: return 4;
+    case Qt::MiddleButton: return Rahmen::kMitte;
     default: return 0;
     }
 }
@@ -100,7 +103,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setFixedSize(size());
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
     setMouseTracking(true);
-    // The background before the controls exist, so that it need not be passed on to each of them.
+    // The window's background is set before the controls exist, so that it need not be passed on to each.
     setzeHintergrund(this, Farbe(rahmen_.Hintergrund()));
 
     // The cells draw their "X" in the window's font.
@@ -118,9 +121,8 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
         auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), twipsRect(10800 - 3120 * f, 3480, 735, 375),
                                 schrift("Arial", 12));
-        // Title-bar text colour as a background: a light base under dark digits.
         QPalette pal = zahl->palette();
-        pal.setColor(QPalette::Window, palette().color(QPalette::Base));
+        pal.setColor(QPalette::Window, Farbe(kTitelleistenText));
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
         zahl->setPalette(pal);
         zahl->setAutoFillBackground(true);
@@ -178,7 +180,6 @@ void Steinrahmen::Form_Load()
 {
     rahmen_.Form_Load();
     timer1_->stop();
-    setzeHintergrund(this, Farbe(rahmen_.Hintergrund()));
     setzeHintergrund(aktivFarbe_[0], Farbe(rahmen_.Farbe(1)));
     setzeHintergrund(aktivFarbe_[1], Farbe(rahmen_.Farbe(2)));
     nachEreignis();
@@ -189,7 +190,7 @@ QColor Steinrahmen::Farbe(std::uint32_t wert) const
     if (wert & 0x80000000u) {
         switch (wert & 0xFFu) {
         case 0x08: return palette().color(QPalette::WindowText);
-        case 0x09: return palette().color(QPalette::Base);
+        case 0x09: return palette().color(QPalette::Base);  // title-bar text: a light ground for dark digits
         case 0x0F: return palette().color(QPalette::Button);
         default: return palette().color(QPalette::Window);
         }

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SteinDruckTest, testing::Values(
     DruckFall{"RechtsMarkiert", '1', Rahmen::kRechts, '2', 0},
     DruckFall{"RechtsEntmarkiert", '2', Rahmen::kRechts, '1', 0},
     DruckFall{"RechtsAufLeerNichts", '0', Rahmen::kRechts, '0', 0},
-    DruckFall{"MitteNichts", '1', 4, '1', 0}),
+    DruckFall{"MitteNichts", '1', Rahmen::kMitte, '1', 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteinDruck, TwoLeftClicksLayAndRemoveAgain)
