@@ -45,6 +45,8 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
         anz_[i]->setObjectName(QStringLiteral("VerndAnz_%1").arg(i));
         anz_[i]->setGeometry(px(1800), oben, px(615), px(285));
         anz_[i]->setFont(arial12());
+        // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
+        anz_[i]->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px; }"));
         anz_[i]->installEventFilter(this);
         connect(anz_[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { modell_.setzeText(i, text.toStdString()); });
