@@ -62,14 +62,19 @@ int Rahmen::zelleMerken(int index)
     return Steinnr + 1;
 }
 
-// Counts move by the stones laid or removed, never recounted; they saturate
-// at the limits of 16 bits instead of wrapping.
+// Counts are 16 bits; a count beyond them is held at the limit instead of wrapping.
+void Rahmen::setzeAnzahl(int feld, double wert)
+{
+    const double gehalten = std::isnan(wert) ? 0.0
+                          : std::clamp(wert, double{std::numeric_limits<std::int16_t>::min()},
+                                       double{std::numeric_limits<std::int16_t>::max()});
+    feldAnzahl_[feld] = static_cast<std::int16_t>(gehalten);
+}
+
+// Counts move by the stones laid or removed, never recounted.
 void Rahmen::zaehle(int feld, int delta)
 {
-    const int neu = std::clamp(feldAnzahl_[feld] + delta,
-                               int{std::numeric_limits<std::int16_t>::min()},
-                               int{std::numeric_limits<std::int16_t>::max()});
-    feldAnzahl_[feld] = static_cast<std::int16_t>(neu);
+    setzeAnzahl(feld, feldAnzahl_[feld] + delta);
 }
 
 void Rahmen::setzeStein(int feld, int pos)
@@ -302,8 +307,6 @@ void Rahmen::dialogAnwenden(int feld)
     feldInhalt_[feld] = verndr_.Feld;
     for (int p = 0; p < kSteine; ++p)
         feldFarben_[feld][p] = feldInhalt_[feld][p] == kLeer ? kLeer : aktuelleFarbe_;
-    // Halves round to the even neighbour; counts beyond 16 bits are held at the limit.
-    const double gerundet = std::isnan(Anzahl) ? 0.0 : std::nearbyint(Anzahl);
-    feldAnzahl_[feld] = static_cast<std::int16_t>(std::clamp(gerundet,
-        double{std::numeric_limits<std::int16_t>::min()}, double{std::numeric_limits<std::int16_t>::max()}));
+    // Halves round to the even neighbour.
+    setzeAnzahl(feld, std::nearbyint(Anzahl));
 }

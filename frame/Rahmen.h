@@ -106,6 +106,7 @@ private:
     bool markierungUmschalten(int feld, int pos);
     void setzeStein(int feld, int pos);
     void nimmStein(int feld, int pos);
+    void setzeAnzahl(int feld, double wert);
     void zaehle(int feld, int delta);
     int zaehleZeichen(int feld, char zeichen) const;
     int markierteLoeschen(int feld);

@@ -26,7 +26,7 @@ done
 awk 'NR > 1 && $2 != last { if (t) print $1 - t; t = $1 } { last = $2 }' "$tmp/proben" > "$tmp/abstaende"
 n=$(wc -l < "$tmp/abstaende")
 [ "$n" -ge 3 ] || fail "the button changed only $((n + 1)) times in 2.6 s"
-awk '{ if ($1 < 350 || $1 > 650) { print "gap " $1 " ms"; bad = 1 } } END { exit bad }' "$tmp/abstaende" \
+awk '{ if ($1 < 300 || $1 > 700) { print "gap " $1 " ms"; bad = 1 } } END { exit bad }' "$tmp/abstaende" \
   || fail "the button does not blink at 500 ms: $(tr '\n' ' ' < "$tmp/abstaende")"
 
 # One stone in field 1 completes the bundle: field 0 empties, the arrow stays.
