@@ -1,36 +1,11 @@
 #include "SteinZelle.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "Rahmen.h"
+#include "SteinZelleZugang.h"
 
-namespace {
-
-class SteinZelleZugang : public QAccessibleWidget {
-public:
-    explicit SteinZelleZugang(SteinZelle* zelle) : QAccessibleWidget(zelle, QAccessible::Cell) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* zelle = static_cast<const SteinZelle*>(widget());
-        switch (t) {
-        case QAccessible::Name: return zelle->zugaenglicherName();
-        case QAccessible::Description: return zelle->zugaenglicheBeschreibung();
-        default: return QAccessibleWidget::text(t);
-        }
-    }
-};
-
-QAccessibleInterface* zugangFuer(const QString& klasse, QObject* objekt)
-{
-    if (klasse == QLatin1String("SteinZelle") && objekt && objekt->isWidgetType())
-        return new SteinZelleZugang(static_cast<SteinZelle*>(objekt));
-    return nullptr;
-}
-
-} // namespace
 
 SteinZelle::SteinZelle(int index, QWidget* parent)
     : QWidget(parent), index_(index)
@@ -42,7 +17,7 @@ SteinZelle::SteinZelle(int index, QWidget* parent)
 
 void SteinZelle::zugaenglichMachen()
 {
-    static const bool installiert = (QAccessible::installFactory(zugangFuer), true);
+    static const bool installiert = (QAccessible::installFactory(SteinZelleZugang::fabrik), true);
     Q_UNUSED(installiert);
 }
 
