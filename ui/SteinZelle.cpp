@@ -6,7 +6,6 @@
 #include "Rahmen.h"
 #include "SteinZelleZugang.h"
 
-
 SteinZelle::SteinZelle(int index, QWidget* parent)
     : QWidget(parent), index_(index)
 {
