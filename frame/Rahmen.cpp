@@ -225,19 +225,23 @@ int Rahmen::ZielAnzahl() const
     return zielStart_ + (bndlnAktiv_ ? 1 : buendel_);
 }
 
+// A bundle comes from the field right of its target, an unbundle from the field left of it.
+int Rahmen::QuellFeld() const
+{
+    return bndlnAktiv_ ? zielFeld_ - 1 : zielFeld_ + 1;
+}
+
 void Rahmen::bewegungVollenden()
 {
     // The goal is an exact count: every allowed operation raises the target by one, or sets it to the goal.
     if (!wartet() || feldAnzahl_[zielFeld_] != ZielAnzahl())
         return;
+    const int quelle = QuellFeld();
+    markierteLoeschen(quelle);
     if (bndlnAktiv_) {
-        const int quelle = zielFeld_ - 1;
-        markierteLoeschen(quelle);
         zaehle(quelle, -buendel_);
         bndlnCaption_[quelle] = kPfeilBndln;
     } else {
-        const int quelle = zielFeld_ + 1;
-        markierteLoeschen(quelle);
         zaehle(quelle, -1);
         entBndlnCaption_[quelle] = kPfeilEntBndln;
     }
@@ -250,11 +254,11 @@ void Rahmen::bewegungVollenden()
 void Rahmen::Timer1_Timer()
 {
     if (bndlnAktiv_) {
-        std::string& caption = bndlnCaption_[zielFeld_ - 1];
+        std::string& caption = bndlnCaption_[QuellFeld()];
         caption = caption.empty() ? kPfeilBndln : "";
     }
     if (entBndlnAktiv_) {
-        std::string& caption = entBndlnCaption_[zielFeld_ + 1];
+        std::string& caption = entBndlnCaption_[QuellFeld()];
         caption = caption.empty() ? kPfeilEntBndln : "";
     }
 }

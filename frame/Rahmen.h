@@ -78,8 +78,9 @@ public:
     bool EntBndlnAktiv() const { return entBndlnAktiv_; }
     std::int16_t ZielFeld() const { return zielFeld_; }
     std::int16_t ZielStart() const { return zielStart_; }
-    // The count at which the pending move completes.
+    // The count at which the pending move completes, and the field whose marked stones it takes.
     int ZielAnzahl() const;
+    int QuellFeld() const;
     std::int16_t LetzterStein() const { return letzterStein_; }
     int Markiert() const { return markiert_; }
     bool Timer1Enabled() const { return timer1Enabled_; }
