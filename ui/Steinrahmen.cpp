@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "KlickLabel.h"
+#include "Masse.h"
 #include "MehrWeniger.h"
 #include "SteinZelle.h"
 #include "VeraendernFenster.h"
@@ -16,22 +17,6 @@ namespace {
 
 // The system colour of title-bar text: the count labels' background.
 constexpr std::uint32_t kTitelleistenText = 0x80000009;
-
-// Geometry is laid out in twips; 15 twips make one pixel at 96 DPI.
-constexpr int px(int twips) { return twips / 15; }
-
-QRect twipsRect(int links, int oben, int breite, int hoehe)
-{
-    return QRect(px(links), px(oben), px(breite), px(hoehe));
-}
-
-QFont schrift(const char* familie, double punkte)
-{
-    QFont f(QString::fromLatin1(familie));
-    f.setPointSizeF(punkte);
-    f.setBold(true);
-    return f;
-}
 
 int modifierBits(Qt::KeyboardModifiers m)
 {
@@ -99,7 +84,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setObjectName(QStringLiteral("Steinrahmen"));
     setWindowTitle(QStringLiteral("http://steinrahmen.example.org/ "));
     setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
-    setGeometry(px(1185), px(3990), px(13215), px(4770));
+    setGeometry(twipsRect(1185, 3990, 13215, 4770));
     setFixedSize(size());
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
     setMouseTracking(true);
@@ -107,7 +92,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setzeHintergrund(this, Farbe(rahmen_.Hintergrund()));
 
     // The cells draw their "X" in the window's font.
-    setFont(schrift("Arial", 10));
+    setFont(fetteSchrift("Arial", 10));
     SteinZelle::zugaenglichMachen();
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         for (int r = 0; r < Rahmen::kZeilen; ++r) {
@@ -120,7 +105,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         }
 
         auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), twipsRect(10800 - 3120 * f, 3480, 735, 375),
-                                schrift("Arial", 12));
+                                fetteSchrift("Arial", 12));
         QPalette pal = zahl->palette();
         pal.setColor(QPalette::Window, Farbe(kTitelleistenText));
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
@@ -137,7 +122,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         mehrWeniger_[f] = mw;
     }
 
-    const QFont knopfSchrift = schrift("MS Sans Serif", 9.75);
+    const QFont knopfSchrift = fetteSchrift("MS Sans Serif", 9.75);
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln,
                              twipsRect(9480 - 3120 * i, 2400, 495, 255), knopfSchrift);
@@ -155,7 +140,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
     for (int i = 0; i < 2; ++i) {
         auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), twipsRect(6600 - 240 * i, 480, 255, 255),
-                               schrift("Arial", 9.75));
+                               fetteSchrift("Arial", 9.75));
         sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
         connect(sel, &KlickLabel::geklickt, this, [this, i] { rahmen_.AktivFarbe_Click(i); nachEreignis(); });
         aktivFarbe_[i] = sel;

@@ -4,22 +4,13 @@
 #include <QEvent>
 #include <QIcon>
 #include <QWindow>
+
+#include "Masse.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-
-QFont arial12()
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(12);
-    f.setBold(true);
-    return f;
-}
-}
 
 VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
     : QDialog(parent), modell_(modell), gruppe_(new QButtonGroup(this)), okKnopf_(new QPushButton(this))
@@ -30,32 +21,35 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
     setFixedSize(px(3180), px(2520));
 
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
-        const int oben = px(480 + 480 * i);
+        const int oben = 480 + 480 * i;
         opt_[i] = new QRadioButton(this);
         opt_[i]->setObjectName(QStringLiteral("VerndOpt_%1").arg(i));
-        opt_[i]->setGeometry(px(240), oben, px(255), px(255));
+        opt_[i]->setGeometry(twipsRect(240, oben, 255, 255));
         gruppe_->addButton(opt_[i], i);
 
         op_[i] = new QLabel(this);
         op_[i]->setObjectName(QStringLiteral("VerndOp_%1").arg(i));
-        op_[i]->setGeometry(px(600), oben, px(1095), px(255));
-        op_[i]->setFont(arial12());
+        op_[i]->setGeometry(twipsRect(600, oben, 1095, 255));
+        op_[i]->setFont(fetteSchrift("Arial", 12));
 
         anz_[i] = new QLineEdit(this);
         anz_[i]->setObjectName(QStringLiteral("VerndAnz_%1").arg(i));
-        anz_[i]->setGeometry(px(1800), oben, px(615), px(285));
-        anz_[i]->setFont(arial12());
+        anz_[i]->setGeometry(twipsRect(1800, oben, 615, 285));
+        anz_[i]->setFont(fetteSchrift("Arial", 12));
         // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
         anz_[i]->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px; }"));
         anz_[i]->installEventFilter(this);
         connect(anz_[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { modell_.setzeText(i, text.toStdString()); });
     }
-    connect(gruppe_, &QButtonGroup::idClicked, this, [this](int i) { modell_.VerndOpt_Click(i); });
+    connect(gruppe_, &QButtonGroup::idToggled, this, [this](int i, bool gewaehlt) {
+        if (gewaehlt)
+            modell_.VerndOpt_Click(i);
+    });
 
     okKnopf_->setObjectName(QStringLiteral("VerndOK"));
     okKnopf_->setText(QStringLiteral("OK"));
-    okKnopf_->setGeometry(px(840), px(1920), px(855), px(375));
+    okKnopf_->setGeometry(twipsRect(840, 1920, 855, 375));
     okKnopf_->setDefault(true);
     connect(okKnopf_, &QPushButton::clicked, this, &VeraendernFenster::ok);
 
