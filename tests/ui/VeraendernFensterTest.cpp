@@ -117,6 +117,30 @@ private slots:
         QCOMPARE(finde<QLabel>(d, "VerndOp_0")->text(), QStringLiteral("1. Feld  ="));
     }
 
+    // A bundle from field 1 into field 2 waits: only field 2's count opens the dialog, and "5" over its
+    // four stones completes the bundle.
+    void waehrendDesBuendelnsNurDasZielfeld()
+    {
+        for (int i = 0; i < 10; ++i) {
+            QTest::mouseClick(zelle(i), Qt::LeftButton);
+            QTest::mouseClick(zelle(i), Qt::RightButton);
+        }
+        for (int i = 100; i < 104; ++i)
+            QTest::mouseClick(zelle(i), Qt::LeftButton);
+        QTest::mouseClick(finde("Bndln_0"), Qt::LeftButton);
+        QTest::mouseClick(zahl(0), Qt::LeftButton);
+        QVERIFY(!fenster->verndr());
+
+        oeffne(1);
+        tippe(0, QStringLiteral("5"));
+        QTest::mouseClick(finde(fenster->verndr(), "VerndOK"), Qt::LeftButton);
+        QCOMPARE(zahl(1)->text(), QStringLiteral("5"));
+        QCOMPARE(zahl(0)->text(), QStringLiteral("0"));
+        QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
+        QCOMPARE(gelegt(0), 0);
+        QCOMPARE(gelegt(1), 5);
+    }
+
     void hauptfensterBleibtBedienbar()
     {
         oeffne(0);
