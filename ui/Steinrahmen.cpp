@@ -216,8 +216,12 @@ void Steinrahmen::nachEreignis()
         }
     }
 
-    Knoepfe knoepfe{rahmen_.AktuelleFarbe(), rahmen_.BndlnAktiv(), rahmen_.EntBndlnAktiv(), rahmen_.ZielFeld(),
-                    rahmen_.ZielAnzahl() - rahmen_.FeldAnzahl(rahmen_.ZielFeld()), rahmen_.Timer1Enabled(), {}, {}};
+    // Without a pending move the target and its count say nothing, so they must not force a rewrite.
+    const bool wartet = rahmen_.BndlnAktiv() || rahmen_.EntBndlnAktiv();
+    Knoepfe knoepfe{rahmen_.AktuelleFarbe(), rahmen_.BndlnAktiv(), rahmen_.EntBndlnAktiv(),
+                    wartet ? int{rahmen_.ZielFeld()} : 0,
+                    wartet ? rahmen_.ZielAnzahl() - rahmen_.FeldAnzahl(rahmen_.ZielFeld()) : 0,
+                    rahmen_.Timer1Enabled(), {}, {}};
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         knoepfe.bndlnPfeil[i] = !rahmen_.BndlnCaption(i).empty();
         knoepfe.entBndlnPfeil[i] = !rahmen_.EntBndlnCaption(i + 1).empty();
