@@ -63,8 +63,11 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
     aktualisieren();
     anz_[0]->setFocus();
 
-    // The dialog shows no icon, not even the one it would take over from the main window.
-    winId();
+    // The dialog shows no icon, not even the one it would take over from the main window. Its own
+    // platform window is created for that with create(), not winId(): winId() marks the dialog as
+    // a native widget, and Qt then makes every sibling native too, the main window's controls
+    // included, which would take the pointer moves away from the main window.
+    create();
     windowHandle()->setIcon(QIcon());
 }
 

@@ -141,6 +141,38 @@ private slots:
         QCOMPARE(gelegt(1), 5);
     }
 
+    // A native child window would take the pointer moves from the main window's hover tracking, and
+    // Ctrl and Shift sweeps would stop working; so the controls stay alien through the dialog's life.
+    void steuerelementeBleibenNichtNativ_data()
+    {
+        QTest::addColumn<int>("weg");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+    void steuerelementeBleibenNichtNativ()
+    {
+        QFETCH(int, weg);
+        const auto nativ = [this] {
+            QStringList namen;
+            for (QWidget* w : fenster->findChildren<QWidget*>()) {
+                if (!w->isWindow() && (w->testAttribute(Qt::WA_NativeWindow) || w->internalWinId()))
+                    namen << w->objectName();
+            }
+            return namen;
+        };
+        QCOMPARE(nativ(), QStringList());
+        VeraendernFenster* d = oeffne(1);
+        QCOMPARE(nativ(), QStringList());
+        tippe(0, QStringLiteral("2"));
+        if (weg == 0)
+            QTest::mouseClick(finde(d, "VerndOK"), Qt::LeftButton);
+        else
+            QTest::keyClick(anz(0), weg == 1 ? Qt::Key_Return : Qt::Key_Escape);
+        QTRY_VERIFY(!fenster->verndr());
+        QCOMPARE(nativ(), QStringList());
+    }
+
     void hauptfensterBleibtBedienbar()
     {
         oeffne(0);
