@@ -1,10 +1,30 @@
 #include "KlickLabel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+
+#include "KlickLabelZugang.h"
 
 KlickLabel::KlickLabel(QWidget* parent)
     : QLabel(parent)
 {
+}
+
+void KlickLabel::zugaenglichMachen()
+{
+    static const bool installiert = (QAccessible::installFactory(KlickLabelZugang::fabrik), true);
+    Q_UNUSED(installiert);
+}
+
+void KlickLabel::setGewaehlt(bool gewaehlt)
+{
+    if (gewaehlt == gewaehlt_)
+        return;
+    gewaehlt_ = gewaehlt;
+    QAccessible::State geaendert;
+    geaendert.checked = true;
+    QAccessibleStateChangeEvent ev(this, geaendert);
+    QAccessible::updateAccessibility(&ev);
 }
 
 void KlickLabel::mousePressEvent(QMouseEvent* event)

@@ -23,6 +23,12 @@ public:
     // Lets screen readers ask the cells themselves, so that no text is built unless one listens.
     static void zugaenglichMachen();
 
+    // A press on the cell by other means than the mouse (assistive tools); `knopf` as the model counts buttons.
+    void druecken(int knopf) { emit gedrueckt(index_, knopf); }
+
+signals:
+    void gedrueckt(int index, int knopf);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "SteinZelleZugang.h"
 
+#include "Rahmen.h"
 #include "SteinZelle.h"
 
 SteinZelleZugang::SteinZelleZugang(SteinZelle* zelle)
@@ -15,6 +16,50 @@ QString SteinZelleZugang::text(QAccessible::Text t) const
     case QAccessible::Description: return zelle->zugaenglicheBeschreibung();
     default: return QAccessibleWidget::text(t);
     }
+}
+
+const QString& SteinZelleZugang::markierenAktion()
+{
+    static const QString name = QStringLiteral("Markieren");
+    return name;
+}
+
+// The press comes first: it is the default action of assistive tools.
+QStringList SteinZelleZugang::actionNames() const
+{
+    return {pressAction(), markierenAktion()};
+}
+
+QString SteinZelleZugang::localizedActionName(const QString& aktion) const
+{
+    if (aktion == pressAction())
+        return QStringLiteral("Stein legen oder wegnehmen");
+    if (aktion == markierenAktion())
+        return QStringLiteral("Markieren");
+    return QAccessibleWidget::localizedActionName(aktion);
+}
+
+QString SteinZelleZugang::localizedActionDescription(const QString& aktion) const
+{
+    if (aktion == pressAction())
+        return QStringLiteral("legt einen Stein in das leere Feld oder nimmt den Stein weg");
+    if (aktion == markierenAktion())
+        return QStringLiteral("markiert den Stein oder hebt die Markierung auf");
+    return QAccessibleWidget::localizedActionDescription(aktion);
+}
+
+void SteinZelleZugang::doAction(const QString& aktion)
+{
+    auto* zelle = static_cast<SteinZelle*>(widget());
+    if (aktion == pressAction())
+        zelle->druecken(Rahmen::kLinks);
+    else if (aktion == markierenAktion())
+        zelle->druecken(Rahmen::kRechts);
+}
+
+QStringList SteinZelleZugang::keyBindingsForAction(const QString&) const
+{
+    return {};
 }
 
 QAccessibleInterface* SteinZelleZugang::fabrik(const QString& klasse, QObject* objekt)

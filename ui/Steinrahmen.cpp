@@ -94,12 +94,14 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     // The cells draw their "X" in the window's font.
     setFont(fetteSchrift("Arial", 10));
     SteinZelle::zugaenglichMachen();
+    KlickLabel::zugaenglichMachen();
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         for (int r = 0; r < Rahmen::kZeilen; ++r) {
             for (int c = 0; c < Rahmen::kSpalten; ++c) {
                 const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
                 auto* zelle = new SteinZelle(i, this);
                 zelle->setGeometry(twipsRect(10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255));
+                connect(zelle, &SteinZelle::gedrueckt, this, [this](int index, int knopf) { steinGedrueckt(index, knopf, 0); });
                 stein_[i] = zelle;
             }
         }
@@ -142,6 +144,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), twipsRect(6600 - 240 * i, 480, 255, 255),
                                fetteSchrift("Arial", 9.75));
         sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
+        sel->setAuswahl(true);
         connect(sel, &KlickLabel::geklickt, this, [this, i] { rahmen_.AktivFarbe_Click(i); nachEreignis(); });
         aktivFarbe_[i] = sel;
     }
@@ -232,8 +235,9 @@ void Steinrahmen::nachEreignis()
 
     for (int i = 0; i < 2; ++i) {
         aktivFarbe_[i]->setText(QString::fromStdString(rahmen_.AktivFarbeCaption(i)));
-        setzeBeschreibung(aktivFarbe_[i], rahmen_.AktuelleFarbe() == '1' + i ? QStringLiteral("gewählt")
-                                                                            : QStringLiteral("nicht gewählt"));
+        const bool gewaehlt = rahmen_.AktuelleFarbe() == '1' + i;
+        aktivFarbe_[i]->setGewaehlt(gewaehlt);
+        setzeBeschreibung(aktivFarbe_[i], gewaehlt ? QStringLiteral("gewählt") : QStringLiteral("nicht gewählt"));
     }
     const QString warten = QStringLiteral("wartet: noch %1 %2 in Feld %3")
                                .arg(knoepfe.fehlt)
@@ -262,9 +266,14 @@ void Steinrahmen::nachEreignis()
 void Steinrahmen::mousePressEvent(QMouseEvent* event)
 {
     const int index = steinBei(event->position().toPoint());
-    if (index < 0)
-        return;
-    rahmen_.Stein_MouseDown(index, buttonNummer(event->button()), modifierBits(event->modifiers()));
+    if (index >= 0)
+        steinGedrueckt(index, buttonNummer(event->button()), modifierBits(event->modifiers()));
+}
+
+// Every press on a cell, whatever device or tool it comes from.
+void Steinrahmen::steinGedrueckt(int index, int knopf, int shift)
+{
+    rahmen_.Stein_MouseDown(index, knopf, shift);
     nachEreignis();
 }
 

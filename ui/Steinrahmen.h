@@ -41,6 +41,7 @@ private:
     void Form_Load();
     void ShowFeld(int feld);
     void tastenDruck(const QKeyEvent* event);
+    void steinGedrueckt(int index, int knopf, int shift);
     void Zahl_Click(int index);
     void verndrOk();
     // Brings every control in line with the model; runs after each handled event.

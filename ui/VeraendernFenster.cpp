@@ -39,7 +39,8 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
         // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
         anz_[i]->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px; }"));
         anz_[i]->installEventFilter(this);
-        connect(anz_[i], &QLineEdit::textEdited, this,
+        // Text set by an assistive tool counts as much as text typed.
+        connect(anz_[i], &QLineEdit::textChanged, this,
                 [this, i](const QString& text) { modell_.setzeText(i, text.toStdString()); });
     }
     connect(gruppe_, &QButtonGroup::idToggled, this, [this](int i, bool gewaehlt) {
