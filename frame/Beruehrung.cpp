@@ -1,0 +1,48 @@
+#include "Beruehrung.h"
+
+#include "Rahmen.h"
+
+bool Beruehrung::runter(int index)
+{
+    if (index < 0)
+        return false;
+    zustand_ = Zustand::Unten;
+    start_ = index;
+    return true;
+}
+
+void Beruehrung::bewegt(int index)
+{
+    if (zustand_ == Zustand::Frei)
+        return;
+    if (zustand_ == Zustand::Unten) {
+        if (index == start_)
+            return;
+        // Leaving the first cell before the hold starts a Ctrl sweep there, as a press with Ctrl would.
+        zustand_ = Zustand::Ziehen;
+        rahmen_.Stein_MouseDown(start_, Rahmen::kLinks, Rahmen::kCtrl);
+    }
+    if (index >= 0)
+        rahmen_.Stein_MouseMove(index, zustand_ == Zustand::Gehalten ? Rahmen::kShift : Rahmen::kCtrl);
+}
+
+void Beruehrung::gehalten()
+{
+    if (zustand_ != Zustand::Unten)
+        return;
+    zustand_ = Zustand::Gehalten;
+    rahmen_.Stein_MouseDown(start_, Rahmen::kRechts, 0);
+}
+
+void Beruehrung::hoch()
+{
+    if (zustand_ == Zustand::Unten)
+        rahmen_.Stein_MouseDown(start_, Rahmen::kLinks, 0);
+    abbrechen();
+}
+
+void Beruehrung::abbrechen()
+{
+    zustand_ = Zustand::Frei;
+    start_ = -1;
+}

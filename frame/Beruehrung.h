@@ -1,0 +1,39 @@
+#pragma once
+
+class Rahmen;
+
+// One finger on the cells, turned into the frame's own mouse handlers:
+// - a tap (down and up in one cell before the hold time) is a left press;
+// - a hold (the finger still in its cell for the hold time) is a right press, at once;
+// - moving into another cell before the hold is a Ctrl sweep: the first cell acts as a press,
+//   then every cell entered acts as a Ctrl move;
+// - moving on after a hold is a Shift sweep: every cell entered acts as a Shift move.
+// The frame's handlers apply every rule; this only decides which of them a finger means.
+class Beruehrung {
+public:
+    static constexpr int kHaltezeitMs = 500;
+
+    explicit Beruehrung(Rahmen& rahmen) : rahmen_(rahmen) {}
+
+    // The finger came down on a cell; true when the hold time is to be counted from now.
+    bool runter(int index);
+    // The finger is over a cell (index), or over no cell (-1); leaving the first cell, even for a gap, is a sweep.
+    void bewegt(int index);
+    // The hold time has passed.
+    void gehalten();
+    // The finger left the screen.
+    void hoch();
+    // The platform took the touch away (for a gesture of its own, say): nothing more happens.
+    void abbrechen();
+
+    bool aktiv() const { return zustand_ != Zustand::Frei; }
+    // Whether the hold time still counts for the finger now down.
+    bool haltenMoeglich() const { return zustand_ == Zustand::Unten; }
+
+private:
+    enum class Zustand { Frei, Unten, Ziehen, Gehalten };
+
+    Rahmen& rahmen_;
+    Zustand zustand_ = Zustand::Frei;
+    int start_ = -1;
+};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "Beruehrung.h"
+#include "Rahmen.h"
+#include "RahmenHilfen.h"
+
+namespace {
+
+// A finger's story, step by step: "d5" down on cell 5, "m6" over cell 6, "m-" over no cell,
+// "h" the hold time passes, "u" up, "c" the platform cancels the touch.
+void spiele(Beruehrung& b, const std::string& schritte)
+{
+    std::istringstream in(schritte);
+    std::string s;
+    while (in >> s) {
+        switch (s[0]) {
+        case 'd': b.runter(std::stoi(s.substr(1))); break;
+        case 'm': b.bewegt(s[1] == '-' ? -1 : std::stoi(s.substr(1))); break;
+        case 'h': b.gehalten(); break;
+        case 'u': b.hoch(); break;
+        case 'c': b.abbrechen(); break;
+        default: FAIL() << "unknown step " << s;
+        }
+    }
+}
+
+struct GestenFall {
+    const char* name;
+    const char* vorher;    // field 0, positions 1..12, before the finger
+    bool entbuendeln;      // an unbundle into field 0 waits: only stones laid in field 0 are taken
+    const char* schritte;
+    const char* nachher;   // field 0, positions 1..12, afterwards
+    int feldnr;            // the current field afterwards
+};
+
+class BeruehrungTest : public testing::TestWithParam<GestenFall> {};
+
+TEST_P(BeruehrungTest, ActsThroughTheMouseHandlers)
+{
+    const auto& fall = GetParam();
+    Rahmen r;
+    std::string muster(fall.vorher);
+    muster.resize(Rahmen::kSteine, Rahmen::kLeer);
+    lege(r, 0, muster);
+    if (fall.entbuendeln) {
+        lege(r, 1, inhalt({1}, {1}));
+        r.EntBndln_Click(1);
+        ASSERT_TRUE(r.EntBndlnAktiv());
+    }
+    Beruehrung b(r);
+    spiele(b, fall.schritte);
+    EXPECT_EQ(r.FeldInhalt(0).substr(0, 12), fall.nachher);
+    EXPECT_EQ(r.Feldnr, fall.feldnr);
+    EXPECT_FALSE(b.aktiv() && std::string(fall.schritte).back() == 'u');
+}
+
+INSTANTIATE_TEST_SUITE_P(Gesten, BeruehrungTest, testing::Values(
+    GestenFall{"TapLays", "", false, "d3 u", "000100000000", 0},
+    GestenFall{"TapTakesAway", "0001", false, "d3 u", "000000000000", 0},
+    GestenFall{"MovesInsideTheCellStayATap", "", false, "d3 m3 m3 u", "000100000000", 0},
+    GestenFall{"HoldMarksAtOnce", "0001", false, "d3 h", "000200000000", 0},
+    GestenFall{"HoldThenUpOnlyMarks", "0002", false, "d3 h u", "000100000000", 0},
+    GestenFall{"HoldOnAnEmptyCellLaysNothing", "", false, "d3 h u", "000000000000", 0},
+    GestenFall{"DragLaysInEveryCellEntered", "", false, "d0 m1 m2 u", "111000000000", 0},
+    GestenFall{"DragBackTakesTheFirstAgain", "", false, "d0 m1 m0 u", "010000000000", 0},
+    GestenFall{"DragTakesStonesAway", "111", false, "d0 m1 m2 u", "000000000000", 0},
+    GestenFall{"DragIntoAGapStillActsOnTheFirst", "", false, "d0 m- m1 u", "110000000000", 0},
+    GestenFall{"DragIntoFieldOne", "", false, "d9 m110 u", "000000000100", 1},
+    GestenFall{"NoHoldAfterADrag", "", false, "d0 m1 h u", "110000000000", 0},
+    GestenFall{"HoldThenDragMarks", "1111", false, "d0 h m1 m2 u", "222100000000", 0},
+    GestenFall{"HoldThenDragBackUnmarks", "111", false, "d0 h m1 m0 u", "121000000000", 0},
+    GestenFall{"CancelledTouchDoesNothing", "", false, "d3 c u", "000000000000", 0},
+    GestenFall{"TapAfterACancel", "", false, "d3 c d4 u", "000010000000", 0},
+    GestenFall{"UpWithoutDownDoesNothing", "", false, "u h m3", "000000000000", 0},
+    GestenFall{"DownOutsideTheCellsDoesNothing", "", false, "d-1 m3 h u", "000000000000", 0},
+    // While an unbundle waits for stones in field 0, only laying there is allowed.
+    GestenFall{"WaitingTapLaysInTheTarget", "", true, "d3 u", "000100000000", 0},
+    GestenFall{"WaitingHoldMarksNothing", "0001", true, "d3 h u", "000100000000", 0},
+    GestenFall{"WaitingDragLaysInTheTarget", "", true, "d0 m1 u", "110000000000", 0},
+    GestenFall{"WaitingDragTakesNothing", "11", true, "d0 m1 u", "110000000000", 0},
+    GestenFall{"WaitingTapElsewhereIsRefused", "", true, "d205 u", "000000000000", 2}));
+
+// A hold time is counted only for a finger that came down on a cell and stayed there.
+TEST(BeruehrungZeit, HoldCountsOnlyWhileTheFingerStays)
+{
+    Rahmen r;
+    Beruehrung b(r);
+    EXPECT_FALSE(b.runter(-1));
+    EXPECT_FALSE(b.haltenMoeglich());
+    EXPECT_TRUE(b.runter(7));
+    EXPECT_TRUE(b.haltenMoeglich());
+    b.bewegt(8);
+    EXPECT_FALSE(b.haltenMoeglich());
+    b.hoch();
+    EXPECT_FALSE(b.aktiv());
+}
+
+// A bundle from the first mark to the completing stone, by finger alone.
+TEST(BeruehrungBuendel, BundleByTouchAlone)
+{
+    Rahmen r;
+    Beruehrung b(r);
+    spiele(b, "d0 m1 m2 m3 m4 m5 m6 m7 m8 m9 u");
+    spiele(b, "d0 h m1 m2 m3 m4 m5 m6 m7 m8 m9 u");
+    ASSERT_EQ(r.FeldInhalt(0).substr(0, 10), std::string(10, Rahmen::kMarkiert));
+    r.Bndln_Click(0);
+    ASSERT_TRUE(r.BndlnAktiv());
+    spiele(b, "d150 u");
+    EXPECT_FALSE(r.BndlnAktiv());
+    EXPECT_EQ(r.FeldAnzahl(0), 0);
+    EXPECT_EQ(r.FeldAnzahl(1), 1);
+}
+
+} // namespace
