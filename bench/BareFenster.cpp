@@ -1,5 +1,7 @@
 #include "BareFenster.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,7 +23,8 @@ QPushButton* knopf(QWidget* parent, int x, int y, int b, int h, const char* text
 
 BareFenster::BareFenster()
 {
-    setFixedSize(881, 318);
+    resize(881, 318);
+    setMinimumSize(881, 318);
     for (int f = 0; f < 4; ++f) {
         for (int i = 0; i < 100; ++i) {
             QLabel* l = label(this, 672 - 208 * f + 16 * (i % 10), 64 + 16 * (i / 10), 17, 17);
@@ -38,4 +41,15 @@ BareFenster::BareFenster()
     }
     label(this, 440, 32, 17, 17, "X");
     label(this, 424, 32, 17, 17);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        plaetze_.emplace_back(w, w->geometry());
+}
+
+void BareFenster::resizeEvent(QResizeEvent*)
+{
+    const double s = std::max(1.0, std::min(width() / 881.0, height() / 318.0));
+    const double x0 = (width() - s * 881) / 2;
+    const double y0 = (height() - s * 318) / 2;
+    for (const auto& [w, r] : plaetze_)
+        w->setGeometry(QRect(QPoint(int(x0 + s * r.x()), int(y0 + s * r.y())), QSize(int(s * r.width()), int(s * r.height()))));
 }

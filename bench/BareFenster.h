@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QLabel;
 
 // The floor for the measurements: a window with the same number of plain labels and buttons as
@@ -12,6 +15,11 @@ public:
 
     QLabel* ersteZelle() const { return ersteZelle_; }
 
+protected:
+    // Places every control at the window's factor, centred, and nothing more.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLabel* ersteZelle_ = nullptr;
+    std::vector<std::pair<QWidget*, QRect>> plaetze_;
 };

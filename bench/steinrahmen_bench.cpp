@@ -92,6 +92,29 @@ void fegenBoden(benchmark::State& state)
 }
 BENCHMARK(fegenBoden)->Name("sweep/floor")->Unit(benchmark::kMillisecond);
 
+// The window resized from its start size to a projector's 1920 x 1080 and back, each time laid out
+// anew and repainted whole; one iteration is one resize.
+template <typename Fenster>
+void groesse(benchmark::State& state)
+{
+    Fenster fenster;
+    fenster.show();
+    while (!fenster.windowHandle()->isExposed())
+        zeichnen();
+    zeichnen();
+    bool gross = false;
+    for (auto _ : state) {
+        gross = !gross;
+        fenster.resize(gross ? QSize(1920, 1080) : QSize(881, 318));
+        zeichnen();
+        fenster.repaint();
+    }
+    if (fenster.size() != QSize(881, 318) && fenster.size() != QSize(1920, 1080))
+        state.SkipWithError("the window did not take the size");
+}
+BENCHMARK_TEMPLATE(groesse, Steinrahmen)->Name("resize/steinrahmen")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(groesse, BareFenster)->Name("resize/floor")->Unit(benchmark::kMillisecond);
+
 // The model alone: a random mix of the editing handlers.
 void modell(benchmark::State& state)
 {

@@ -1,13 +1,12 @@
 #include "MehrWeniger.h"
 
-#include <QToolButton>
+#include "PfeilKnopf.h"
 
 namespace {
-QToolButton* pfeil(Qt::ArrowType richtung, const QString& name, QWidget* parent)
+PfeilKnopf* pfeil(Qt::ArrowType richtung, const QString& name, QWidget* parent)
 {
-    auto* knopf = new QToolButton(parent);
+    auto* knopf = new PfeilKnopf(richtung, parent);
     knopf->setObjectName(name);
-    knopf->setArrowType(richtung);
     knopf->setAutoRepeat(true);
     return knopf;
 }
@@ -23,6 +22,12 @@ MehrWeniger::MehrWeniger(int index, QWidget* parent)
     ab_->setAccessibleName(QStringLiteral("Feld %1: ein Stein weniger").arg(index + 1));
     connect(auf_, &QToolButton::clicked, this, &MehrWeniger::auf);
     connect(ab_, &QToolButton::clicked, this, &MehrWeniger::ab);
+}
+
+void MehrWeniger::setFaktor(double s)
+{
+    auf_->setFaktor(s);
+    ab_->setFaktor(s);
 }
 
 void MehrWeniger::resizeEvent(QResizeEvent*)

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QToolButton;
+#include "PfeilKnopf.h"
 
 // An up/down spin button that reports each click on either arrow; it holds no value of its own.
 class MehrWeniger : public QWidget {
@@ -12,6 +12,8 @@ public:
 
     QToolButton* aufKnopf() const { return auf_; }
     QToolButton* abKnopf() const { return ab_; }
+    // The window's scale, for the arrows.
+    void setFaktor(double s);
 
 signals:
     void auf();
@@ -21,6 +23,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QToolButton* auf_;
-    QToolButton* ab_;
+    PfeilKnopf* auf_;
+    PfeilKnopf* ab_;
 };

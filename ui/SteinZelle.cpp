@@ -52,12 +52,22 @@ QString SteinZelle::zugaenglicheBeschreibung() const
     return s;
 }
 
+void SteinZelle::setLinie(int linie)
+{
+    if (linie == linie_)
+        return;
+    linie_ = linie;
+    update();
+}
+
 void SteinZelle::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), hintergrund_);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (markiert_)
+    const QColor text = palette().color(QPalette::WindowText);
+    p.fillRect(rect(), text);
+    p.fillRect(rect().adjusted(linie_, linie_, -linie_, -linie_), hintergrund_);
+    if (markiert_) {
+        p.setPen(text);
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("X"));
+    }
 }

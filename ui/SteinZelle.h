@@ -16,6 +16,8 @@ public:
     bool markiert() const { return markiert_; }
     // Shows a position of the frame: its state and colour digit, drawn in `hintergrund`.
     void zeige(const QColor& hintergrund, char zustand, char farbe);
+    // Width of the border line, in pixels: the window's scale.
+    void setLinie(int linie);
 
     // What a screen reader says of the cell: its name and its state.
     QString zugaenglicherName() const;
@@ -38,4 +40,5 @@ private:
     bool markiert_ = false;
     char zustand_ = '0';
     char farbe_ = '0';
+    int linie_ = 1;
 };

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QFrame>
+#include <QTouchEvent>
+
 #include "KlickLabel.h"
 #include "Masse.h"
 #include "MehrWeniger.h"
@@ -36,11 +39,10 @@ int buttonNummer(Qt::MouseButton b)
 }
 
 // A bordered, centred label that reports clicks: the count labels and the colour selectors.
-KlickLabel* klickLabel(QWidget* parent, const QString& name, const QRect& ort, const QFont& font)
+KlickLabel* klickLabel(QWidget* parent, const QString& name, const QFont& font)
 {
     auto* l = new KlickLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(ort);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(font);
@@ -48,11 +50,10 @@ KlickLabel* klickLabel(QWidget* parent, const QString& name, const QRect& ort, c
 }
 
 // A bundle or unbundle button with its arrow.
-QPushButton* pfeilKnopf(QWidget* parent, const QString& name, const char* pfeil, const QRect& ort, const QFont& font)
+QPushButton* pfeilKnopf(QWidget* parent, const QString& name, const char* pfeil, const QFont& font)
 {
     auto* b = new QPushButton(QString::fromLatin1(pfeil), parent);
     b->setObjectName(name);
-    b->setGeometry(ort);
     b->setFont(font);
     return b;
 }
@@ -85,14 +86,17 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setWindowTitle(QStringLiteral("http://steinrahmen.example.org/ "));
     setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
     setGeometry(twipsRect(1185, 3990, 13215, 4770));
-    setFixedSize(size());
+    // The window may grow, and the frame grows with it; it never gets smaller than at the start.
+    setMinimumSize(kStartgroesse);
+    // Fingers on the cells come as touches; elsewhere they stay the taps that Qt turns into clicks.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
     setMouseTracking(true);
     // The window's background is set before the controls exist, so that it need not be passed on to each.
     setzeHintergrund(this, Farbe(rahmen_.Hintergrund()));
 
     // The cells draw their "X" in the window's font.
-    setFont(fetteSchrift("Arial", 10));
+    setFont(zellenSchrift_);
     SteinZelle::zugaenglichMachen();
     KlickLabel::zugaenglichMachen();
     for (int f = 0; f < Rahmen::kFelder; ++f) {
@@ -100,14 +104,14 @@ Steinrahmen::Steinrahmen(QWidget* parent)
             for (int c = 0; c < Rahmen::kSpalten; ++c) {
                 const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
                 auto* zelle = new SteinZelle(i, this);
-                zelle->setGeometry(twipsRect(10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255));
+                platziere(zelle, twipsRect(10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255));
                 connect(zelle, &SteinZelle::gedrueckt, this, [this](int index, int knopf) { steinGedrueckt(index, knopf, 0); });
                 stein_[i] = zelle;
             }
         }
 
-        auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), twipsRect(10800 - 3120 * f, 3480, 735, 375),
-                                fetteSchrift("Arial", 12));
+        auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), fetteSchrift("Arial", 12));
+        platziere(zahl, twipsRect(10800 - 3120 * f, 3480, 735, 375));
         QPalette pal = zahl->palette();
         pal.setColor(QPalette::Window, Farbe(kTitelleistenText));
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
@@ -118,7 +122,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         zahl_[f] = zahl;
 
         auto* mw = new MehrWeniger(f, this);
-        mw->setGeometry(twipsRect(11520 - 3120 * f, 3480, 255, 375));
+        platziere(mw, twipsRect(11520 - 3120 * f, 3480, 255, 375));
         connect(mw, &MehrWeniger::auf, this, [this, f] { rahmen_.MehrWeniger_UpClick(f); nachEreignis(); });
         connect(mw, &MehrWeniger::ab, this, [this, f] { rahmen_.MehrWeniger_DownClick(f); nachEreignis(); });
         mehrWeniger_[f] = mw;
@@ -126,23 +130,23 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
     const QFont knopfSchrift = fetteSchrift("MS Sans Serif", 9.75);
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
-        auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln,
-                             twipsRect(9480 - 3120 * i, 2400, 495, 255), knopfSchrift);
+        auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln, knopfSchrift);
+        platziere(b, twipsRect(9480 - 3120 * i, 2400, 495, 255));
         b->setAccessibleName(QStringLiteral("Bündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i + 2));
         connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.Bndln_Click(i); nachEreignis(); });
         bndln_[i] = b;
     }
     for (int i = 1; i < Rahmen::kFelder; ++i) {
-        auto* b = pfeilKnopf(this, QStringLiteral("EntBndln_%1").arg(i), Rahmen::kPfeilEntBndln,
-                             twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255), knopfSchrift);
+        auto* b = pfeilKnopf(this, QStringLiteral("EntBndln_%1").arg(i), Rahmen::kPfeilEntBndln, knopfSchrift);
+        platziere(b, twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255));
         b->setAccessibleName(QStringLiteral("Entbündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.EntBndln_Click(i); nachEreignis(); });
         entBndln_[i] = b;
     }
 
     for (int i = 0; i < 2; ++i) {
-        auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), twipsRect(6600 - 240 * i, 480, 255, 255),
-                               fetteSchrift("Arial", 9.75));
+        auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), fetteSchrift("Arial", 9.75));
+        platziere(sel, twipsRect(6600 - 240 * i, 480, 255, 255));
         sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
         sel->setAuswahl(true);
         connect(sel, &KlickLabel::geklickt, this, [this, i] { rahmen_.AktivFarbe_Click(i); nachEreignis(); });
@@ -153,6 +157,12 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(500);
     connect(timer1_, &QTimer::timeout, this, [this] { rahmen_.Timer1_Timer(); nachEreignis(); });
+
+    halten_ = new QTimer(this);
+    halten_->setObjectName(QStringLiteral("Halten"));
+    halten_->setSingleShot(true);
+    halten_->setInterval(Beruehrung::kHaltezeitMs);
+    connect(halten_, &QTimer::timeout, this, [this] { beruehrung_.gehalten(); nachEreignis(); });
 
     // The window sees Backspace before the control that holds the focus; other keys reach it when
     // the control leaves them.
@@ -297,15 +307,98 @@ void Steinrahmen::mouseMoveEvent(QMouseEvent* event)
 int Steinrahmen::steinBei(QPoint p) const
 {
     for (int f = 0; f < Rahmen::kFelder; ++f) {
-        const QRect feld = stein_[Rahmen::kSteine * f]->geometry().united(stein_[Rahmen::kSteine * f + Rahmen::kSteine - 1]->geometry());
+        const int erste = Rahmen::kSteine * f;
+        const QRect feld = stein_[erste]->geometry().united(stein_[erste + Rahmen::kSteine - 1]->geometry());
         if (!feld.contains(p))
             continue;
-        const int schritt = px(240);
-        const int c = std::min((p.x() - feld.left()) / schritt, Rahmen::kSpalten - 1);
-        const int r = std::min((p.y() - feld.top()) / schritt, Rahmen::kZeilen - 1);
-        return Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
+        int c = Rahmen::kSpalten - 1;
+        while (stein_[erste + c]->x() > p.x())
+            --c;
+        int r = Rahmen::kZeilen - 1;
+        while (stein_[erste + Rahmen::kSpalten * r]->y() > p.y())
+            --r;
+        return erste + Rahmen::kSpalten * r + c;
     }
     return -1;
+}
+
+void Steinrahmen::platziere(QWidget* w, const QRect& start)
+{
+    w->setGeometry(start);
+    plaetze_.push_back({w, start, w->testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(w->font()) : std::nullopt});
+}
+
+// The whole frame at one factor, centred; at the start size every control is back at its place.
+void Steinrahmen::anordnen()
+{
+    const Skalierung neu = Skalierung::fuer(size(), kStartgroesse);
+    if (neu == skalierung_)
+        return;
+    skalierung_ = neu;
+    setFont(neu.schrift(zellenSchrift_));
+    for (const Platz& platz : plaetze_) {
+        platz.w->setGeometry(neu.rect(platz.start));
+        if (platz.schrift)
+            platz.w->setFont(neu.schrift(*platz.schrift));
+        if (auto* rahmen = qobject_cast<QFrame*>(platz.w))
+            rahmen->setLineWidth(neu.linie());
+    }
+    for (SteinZelle* zelle : stein_)
+        zelle->setLinie(neu.linie());
+    for (MehrWeniger* mw : mehrWeniger_)
+        mw->setFaktor(neu.s);
+}
+
+void Steinrahmen::resizeEvent(QResizeEvent* event)
+{
+    anordnen();
+    QWidget::resizeEvent(event);
+}
+
+// One finger on the cells: its story goes to the gesture, and the frame is redrawn after each step.
+// A touch that starts anywhere else is left alone, and Qt delivers it as a mouse click instead.
+bool Steinrahmen::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto* touch = static_cast<QTouchEvent*>(event);
+        if (event->type() == QEvent::TouchBegin) {
+            const QEventPoint& punkt = touch->points().first();
+            if (!beruehrung_.runter(steinBei(punkt.position().toPoint()))) {
+                event->ignore();
+                return false;
+            }
+            finger_ = punkt.id();
+            halten_->start();
+            event->accept();
+            return true;
+        }
+        for (const QEventPoint& punkt : touch->points()) {
+            if (punkt.id() != finger_)
+                continue;
+            if (punkt.state() == QEventPoint::Released) {
+                halten_->stop();
+                beruehrung_.hoch();
+            } else if (punkt.state() == QEventPoint::Updated) {
+                beruehrung_.bewegt(steinBei(punkt.position().toPoint()));
+                if (!beruehrung_.haltenMoeglich())
+                    halten_->stop();
+            }
+            nachEreignis();
+        }
+        event->accept();
+        return true;
+    }
+    case QEvent::TouchCancel:
+        halten_->stop();
+        beruehrung_.abbrechen();
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
 }
 
 void Steinrahmen::tastenDruck(const QKeyEvent* event)
@@ -337,7 +430,7 @@ void Steinrahmen::Zahl_Click(int index)
 {
     if (rahmen_.Zahl_Click(index)) {
         if (!verndr_) {
-            verndr_ = new VeraendernFenster(rahmen_.Verndr(), this);
+            verndr_ = new VeraendernFenster(rahmen_.Verndr(), this, skalierung_.s);
             connect(verndr_, &VeraendernFenster::ok, this, &Steinrahmen::verndrOk);
             // However the dialog closes, its wait ends; only OK has applied anything.
             connect(verndr_, &QDialog::finished, this, [this] {

@@ -5,10 +5,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
+#include "Beruehrung.h"
+#include "Masse.h"
 #include "Rahmen.h"
 #include "VeraendernFenster.h"
 
@@ -36,6 +39,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Form_Load();
@@ -47,6 +52,11 @@ private:
     // Brings every control in line with the model; runs after each handled event.
     void nachEreignis();
     int steinBei(QPoint fensterPos) const;
+    // Places a control at its start-size place and keeps that place for scaling.
+    void platziere(QWidget* w, const QRect& start);
+    void anordnen();
+
+    static constexpr QSize kStartgroesse{px(13215), px(4770)};
 
     static constexpr int kNieGezeigt = std::numeric_limits<int>::min();
 
@@ -63,7 +73,20 @@ private:
         bool operator==(const Knoepfe&) const = default;
     };
 
+    // A control's place and font at the start size.
+    struct Platz {
+        QWidget* w;
+        QRect start;
+        std::optional<QFont> schrift;
+    };
+
     Rahmen rahmen_;
+    Beruehrung beruehrung_{rahmen_};
+    QTimer* halten_ = nullptr;
+    int finger_ = -1;
+    Skalierung skalierung_;
+    std::vector<Platz> plaetze_;
+    const QFont zellenSchrift_ = fetteSchrift("Arial", 10);
     std::array<SteinZelle*, Rahmen::kFelder * Rahmen::kSteine> stein_{};
     std::array<KlickLabel*, Rahmen::kFelder> zahl_{};
     std::array<MehrWeniger*, Rahmen::kFelder> mehrWeniger_{};

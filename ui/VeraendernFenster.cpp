@@ -6,25 +6,38 @@
 #include <QWindow>
 
 #include "Masse.h"
+#include "SkalierterStil.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 
-VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
+VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double s)
     : QDialog(parent), modell_(modell), gruppe_(new QButtonGroup(this)), okKnopf_(new QPushButton(this))
 {
+    const Skalierung sk{s};
+    const auto twipsRect = [&sk](int links, int oben, int breite, int hoehe) {
+        return sk.rect(::twipsRect(links, oben, breite, hoehe));
+    };
+    const auto fetteSchrift = [&sk](const char* familie, double punkte) { return sk.schrift(::fetteSchrift(familie, punkte)); };
     setObjectName(QStringLiteral("Veraendern"));
     setWindowTitle(QStringLiteral("Verändern"));
     setModal(false);
-    setFixedSize(px(3180), px(2520));
+    setFixedSize(twipsRect(0, 0, 3180, 2520).size());
+    QStyle* stil = nullptr;
+    if (s != 1.0) {
+        setFont(sk.schrift(font()));
+        stil = new SkalierterStil(s, this);
+    }
 
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
         const int oben = 480 + 480 * i;
         opt_[i] = new QRadioButton(this);
         opt_[i]->setObjectName(QStringLiteral("VerndOpt_%1").arg(i));
         opt_[i]->setGeometry(twipsRect(240, oben, 255, 255));
+        if (stil)
+            opt_[i]->setStyle(stil);
         gruppe_->addButton(opt_[i], i);
 
         op_[i] = new QLabel(this);
@@ -37,7 +50,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent)
         anz_[i]->setGeometry(twipsRect(1800, oben, 615, 285));
         anz_[i]->setFont(fetteSchrift("Arial", 12));
         // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
-        anz_[i]->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(dark); padding: 0px; }"));
+        anz_[i]->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid palette(dark); padding: 0px; }").arg(sk.linie()));
         anz_[i]->installEventFilter(this);
         // Text set by an assistive tool counts as much as text typed.
         connect(anz_[i], &QLineEdit::textChanged, this,

@@ -17,7 +17,8 @@ class QRadioButton;
 class VeraendernFenster : public QDialog {
     Q_OBJECT
 public:
-    VeraendernFenster(Veraendern& modell, QWidget* parent);
+    // Opens at the factor `s` by which the main window is scaled.
+    VeraendernFenster(Veraendern& modell, QWidget* parent, double s = 1.0);
 
     // Brings the controls in line with the model.
     void aktualisieren();
