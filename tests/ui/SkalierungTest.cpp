@@ -1,6 +1,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QStyle>
 #include <QtTest>
 
@@ -120,6 +122,29 @@ private slots:
         QWidget* opt = finde(d, "VerndOpt_0");
         QCOMPARE(opt->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, opt),
                  2 * fenster->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth));
+    }
+
+    // A bundle started at one size is completed at another: the blink goes on through the resize and
+    // stops with the completing stone, and the button shows its arrow again.
+    void groesseWaehrendDesBlinkens()
+    {
+        for (int i = 0; i < 10; ++i) {
+            QTest::mouseClick(fenster, Qt::LeftButton, {}, zelle(i)->geometry().center());
+            QTest::mouseClick(fenster, Qt::RightButton, {}, zelle(i)->geometry().center());
+        }
+        QTest::mouseClick(finde("Bndln_0"), Qt::LeftButton);
+        auto* timer = finde<QTimer>("Timer1");
+        QVERIFY(timer->isActive());
+        aufGroesse(QSize(1920, 1080));
+        QSignalSpy blink(timer, &QTimer::timeout);
+        QVERIFY(blink.wait(2000));
+        QVERIFY(timer->isActive());
+        QTest::mouseClick(fenster, Qt::LeftButton, {}, zelle(150)->geometry().center());
+        QVERIFY(!timer->isActive());
+        QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
+        QCOMPARE(finde<QLabel>("Zahl_1")->text(), QStringLiteral("1"));
+        aufGroesse(QSize(881, 318));
+        QCOMPARE(zelle(150)->geometry(), QRect(672 - 208 + 16 * 0, 64 + 16 * 5, 17, 17));
     }
 
     void nichtKleinerAlsAmStart()
