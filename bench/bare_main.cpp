@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare window as a program of its own, for comparing the memory of a running process.
 #include <QApplication>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, a Ctrl sweep and the model, each measured beside its floor in the same run.
 #include <benchmark/benchmark.h>
 

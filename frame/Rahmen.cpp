@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Rahmen.h"
 
 #include <algorithm>

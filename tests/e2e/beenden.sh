@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing the main window ends the program at once with status 0, also while a move is pending,
 # while the count dialog is open, and while both are.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A bundle in the real window: its button blinks at 500 ms until the stone in the next field is laid.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"

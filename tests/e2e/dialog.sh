@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The count dialog in the real window: a click on a count label opens it, a number and Enter set the field.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"

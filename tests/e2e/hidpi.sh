@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # At a scale factor of 2 the window is twice the size, every control in proportion and drawn sharp.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"

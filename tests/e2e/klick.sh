@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: geometry, clicks, sweeps, Backspace and arrows, read from screenshots.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sweeps after the count dialog: once it has been opened and closed, by OK, by Enter or by Escape,
 # a Ctrl sweep still lays and a Shift sweep still marks exactly the cells entered.
 set -euo pipefail

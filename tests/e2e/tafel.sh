@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window grown to a projector's 1920 x 1080: the frame scales and stays seamless, clicks hit their
 # cells, and back at the start size every pixel is as it was.
 set -euo pipefail

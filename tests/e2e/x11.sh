@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for driving the real program in a private X server; sourced by the end-to-end tests.
 # Coordinates passed to the helpers are relative to the window's client area.
 

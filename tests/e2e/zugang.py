@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Works the running frame through the accessibility bus, as an assistive tool would.
 
 Prints one line per finding; exits non-zero on the first wrong one."""

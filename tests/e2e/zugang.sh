@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The frame worked through the accessibility bus: a private session bus with the AT-SPI bus on it,
 # the program on it, and a script that finds a cell by name and does its actions.
 set -euo pipefail

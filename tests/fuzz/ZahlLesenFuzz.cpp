@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for the dialog's number reading: it must never crash, and it must keep the
 // properties that hold for every text.
 #include <cmath>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt-get, starts the installed program, removes it again.
 set -euo pipefail
 build=$1
@@ -10,6 +12,9 @@ abh=$(dpkg-deb -f "$deb" Depends)
 for p in fonts-liberation2 libqt6widgets6 libc6; do
   grep -q "$p" <<<"$abh" || fail "the package does not depend on $p: $abh"
 done
+# What a distribution or a school's IT checks first: no error and no warning from lintian.
+lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 \
+  || { grep -v 'running with root privileges' "$tmp/lintian" >&2; fail "lintian finds errors or warnings"; }
 if [ "$(id -u)" -ne 0 ]; then
   echo "package built; installing it needs root: skipped"
   exit 77
