@@ -22,11 +22,10 @@ pakete_sicherstellen() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlt[@]}" >/dev/null
 }
 
-# Configures and builds the tree in $1 with build type $2 and further cmake arguments;
-# an unchanged tree builds nothing.
+# Configures and builds with the preset $1 of CMakePresets.json, with further cmake arguments;
+# an unchanged tree builds nothing. Every flag stands in the presets.
 bauen() {
-  local dir=$1 typ=$2
-  shift 2
-  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$typ" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  local preset=$1
+  shift
+  (cd "$top" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }
