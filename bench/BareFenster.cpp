@@ -54,5 +54,6 @@ void BareFenster::resizeEvent(QResizeEvent*)
     const double x0 = (width() - s * 881) / 2;
     const double y0 = (height() - s * 318) / 2;
     for (const auto& [w, r] : plaetze_)
-        w->setGeometry(QRect(QPoint(int(x0 + s * r.x()), int(y0 + s * r.y())), QSize(int(s * r.width()), int(s * r.height()))));
+        w->setGeometry(
+            QRect(QPoint(int(x0 + s * r.x()), int(y0 + s * r.y())), QSize(int(s * r.width()), int(s * r.height()))));
 }

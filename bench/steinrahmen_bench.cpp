@@ -126,9 +126,12 @@ void modell(benchmark::State& state)
     std::uniform_int_distribution<int> art(0, 9), stein(0, 399), feld(0, 3);
     for (auto _ : state) {
         switch (art(gen)) {
-        case 0: case 1: case 2: r.Stein_MouseDown(stein(gen), Rahmen::kLinks, 0); break;
+        case 0:
+        case 1:
+        case 2: r.Stein_MouseDown(stein(gen), Rahmen::kLinks, 0); break;
         case 3: r.Stein_MouseDown(stein(gen), Rahmen::kRechts, 0); break;
-        case 4: case 5: r.Stein_MouseMove(stein(gen), Rahmen::kCtrl); break;
+        case 4:
+        case 5: r.Stein_MouseMove(stein(gen), Rahmen::kCtrl); break;
         case 6: r.MehrWeniger_UpClick(feld(gen)); break;
         case 7: r.MehrWeniger_DownClick(feld(gen)); break;
         case 8: r.Bndln_Click(feld(gen)); break;
@@ -139,7 +142,7 @@ void modell(benchmark::State& state)
 }
 BENCHMARK(modell)->Name("model/operations");
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -16,7 +16,10 @@ class Beruehrung {
 public:
     static constexpr int kHaltezeitMs = 500;
 
-    explicit Beruehrung(Rahmen& rahmen) : rahmen_(rahmen) {}
+    explicit Beruehrung(Rahmen& rahmen)
+        : rahmen_(rahmen)
+    {
+    }
 
     // The finger came down on a cell; true when the hold time is to be counted from now.
     bool runter(int index);

@@ -69,8 +69,8 @@ int Rahmen::zelleMerken(int index)
 void Rahmen::setzeAnzahl(int feld, double wert)
 {
     const double gehalten = std::isnan(wert) ? 0.0
-                          : std::clamp(wert, double{std::numeric_limits<std::int16_t>::min()},
-                                       double{std::numeric_limits<std::int16_t>::max()});
+                                             : std::clamp(wert, double{std::numeric_limits<std::int16_t>::min()},
+                                                          double{std::numeric_limits<std::int16_t>::max()});
     feldAnzahl_[feld] = static_cast<std::int16_t>(gehalten);
 }
 

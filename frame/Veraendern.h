@@ -10,7 +10,7 @@
 // new count and the field's new state string; the frame applies them.
 class Veraendern {
 public:
-    static constexpr int kZeilen = 3;  // set, add, subtract
+    static constexpr int kZeilen = 3;           // set, add, subtract
     static constexpr double kHoechstens = 100;  // a field holds no more stones
     static constexpr const char* kGeviertstrich = "\u2013";
 

@@ -10,9 +10,18 @@
 
 namespace {
 
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
-bool hexZiffer(char c) { return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool oktalZiffer(char c) { return c >= '0' && c <= '7'; }
+bool ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool hexZiffer(char c)
+{
+    return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool oktalZiffer(char c)
+{
+    return c >= '0' && c <= '7';
+}
 
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 constexpr long long kExponentGrenze = 1'000'000'000'000;
@@ -42,7 +51,7 @@ double ganzeZahl(const std::string& ziffern, bool hex)
     return ec == std::errc::result_out_of_range ? kUnendlich : static_cast<double>(wert);
 }
 
-} // namespace
+}  // namespace
 
 double ZahlLesen(std::string_view text)
 {

@@ -40,8 +40,8 @@ struct Skalierung {
     // The largest factor at which a layout of `start` fits into `fenster`, never below 1.
     static Skalierung fuer(QSize fenster, QSize start)
     {
-        const double s = std::max(1.0, std::min(double(fenster.width()) / start.width(),
-                                                double(fenster.height()) / start.height()));
+        const double s =
+            std::max(1.0, std::min(double(fenster.width()) / start.width(), double(fenster.height()) / start.height()));
         return {s, (fenster.width() - s * start.width()) / 2, (fenster.height() - s * start.height()) / 2};
     }
 

@@ -16,9 +16,7 @@ int SkalierterStil::pixelMetric(PixelMetric metric, const QStyleOption* option, 
     const int m = QProxyStyle::pixelMetric(metric, option, widget);
     switch (metric) {
     case PM_ExclusiveIndicatorWidth:
-    case PM_ExclusiveIndicatorHeight:
-        return int(std::lround(m * s_));
-    default:
-        return m;
+    case PM_ExclusiveIndicatorHeight: return int(std::lround(m * s_));
+    default: return m;
     }
 }

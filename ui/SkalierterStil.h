@@ -12,7 +12,8 @@ class SkalierterStil : public QProxyStyle {
 public:
     SkalierterStil(double s, QObject* parent);
 
-    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
 private:
     double s_;

@@ -10,7 +10,8 @@
 #include "SteinZelleZugang.h"
 
 SteinZelle::SteinZelle(int index, QWidget* parent)
-    : QWidget(parent), index_(index)
+    : QWidget(parent),
+      index_(index)
 {
     setObjectName(QStringLiteral("Stein_") + QString::number(index));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -48,8 +49,9 @@ QString SteinZelle::zugaenglicheBeschreibung() const
 {
     if (zustand_ == Rahmen::kLeer)
         return QStringLiteral("leer");
-    QString s = farbe_ == '1' ? QStringLiteral("gelber Stein") : farbe_ == '2' ? QStringLiteral("blauer Stein")
-                                                                             : QStringLiteral("Stein");
+    QString s = farbe_ == '1'   ? QStringLiteral("gelber Stein")
+                : farbe_ == '2' ? QStringLiteral("blauer Stein")
+                                : QStringLiteral("Stein");
     if (markiert_)
         s += QStringLiteral(", markiert");
     return s;

@@ -26,9 +26,8 @@ constexpr std::uint32_t kTitelleistenText = 0x80000009;
 
 int modifierBits(Qt::KeyboardModifiers m)
 {
-    return (m.testFlag(Qt::ShiftModifier) ? Rahmen::kShift : 0)
-         | (m.testFlag(Qt::ControlModifier) ? Rahmen::kCtrl : 0)
-         | (m.testFlag(Qt::AltModifier) ? Rahmen::kAlt : 0);
+    return (m.testFlag(Qt::ShiftModifier) ? Rahmen::kShift : 0) | (m.testFlag(Qt::ControlModifier) ? Rahmen::kCtrl : 0)
+           | (m.testFlag(Qt::AltModifier) ? Rahmen::kAlt : 0);
 }
 
 int buttonNummer(Qt::MouseButton b)
@@ -75,15 +74,16 @@ void setzeHintergrund(QWidget* w, const QColor& farbe)
     w->setAutoFillBackground(true);
 }
 
-} // namespace
+}  // namespace
 
 Steinrahmen::Steinrahmen(QWidget* parent)
     : QWidget(parent)
 {
     // Where the classic fonts are missing, their metric twins stand in.
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 
     setObjectName(QStringLiteral("Steinrahmen"));
     setWindowTitle(QStringLiteral("http://steinrahmen.example.org/ "));
@@ -108,7 +108,8 @@ Steinrahmen::Steinrahmen(QWidget* parent)
                 const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
                 auto* zelle = new SteinZelle(i, this);
                 platziere(zelle, twipsRect(10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255));
-                connect(zelle, &SteinZelle::gedrueckt, this, [this](int index, int knopf) { steinGedrueckt(index, knopf, 0); });
+                connect(zelle, &SteinZelle::gedrueckt, this,
+                        [this](int index, int knopf) { steinGedrueckt(index, knopf, 0); });
                 stein_[i] = zelle;
             }
         }
@@ -126,8 +127,14 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
         auto* mw = new MehrWeniger(f, this);
         platziere(mw, twipsRect(11520 - 3120 * f, 3480, 255, 375));
-        connect(mw, &MehrWeniger::auf, this, [this, f] { rahmen_.MehrWeniger_UpClick(f); nachEreignis(); });
-        connect(mw, &MehrWeniger::ab, this, [this, f] { rahmen_.MehrWeniger_DownClick(f); nachEreignis(); });
+        connect(mw, &MehrWeniger::auf, this, [this, f] {
+            rahmen_.MehrWeniger_UpClick(f);
+            nachEreignis();
+        });
+        connect(mw, &MehrWeniger::ab, this, [this, f] {
+            rahmen_.MehrWeniger_DownClick(f);
+            nachEreignis();
+        });
         mehrWeniger_[f] = mw;
     }
 
@@ -136,14 +143,20 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln, knopfSchrift);
         platziere(b, twipsRect(9480 - 3120 * i, 2400, 495, 255));
         b->setAccessibleName(QStringLiteral("Bündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i + 2));
-        connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.Bndln_Click(i); nachEreignis(); });
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            rahmen_.Bndln_Click(i);
+            nachEreignis();
+        });
         bndln_[i] = b;
     }
     for (int i = 1; i < Rahmen::kFelder; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("EntBndln_%1").arg(i), Rahmen::kPfeilEntBndln, knopfSchrift);
         platziere(b, twipsRect(9480 - 3120 * (i - 1), 1680, 495, 255));
         b->setAccessibleName(QStringLiteral("Entbündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { rahmen_.EntBndln_Click(i); nachEreignis(); });
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            rahmen_.EntBndln_Click(i);
+            nachEreignis();
+        });
         entBndln_[i] = b;
     }
 
@@ -152,20 +165,29 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         platziere(sel, twipsRect(6600 - 240 * i, 480, 255, 255));
         sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
         sel->setAuswahl(true);
-        connect(sel, &KlickLabel::geklickt, this, [this, i] { rahmen_.AktivFarbe_Click(i); nachEreignis(); });
+        connect(sel, &KlickLabel::geklickt, this, [this, i] {
+            rahmen_.AktivFarbe_Click(i);
+            nachEreignis();
+        });
         aktivFarbe_[i] = sel;
     }
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(500);
-    connect(timer1_, &QTimer::timeout, this, [this] { rahmen_.Timer1_Timer(); nachEreignis(); });
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        rahmen_.Timer1_Timer();
+        nachEreignis();
+    });
 
     halten_ = new QTimer(this);
     halten_->setObjectName(QStringLiteral("Halten"));
     halten_->setSingleShot(true);
     halten_->setInterval(Beruehrung::kHaltezeitMs);
-    connect(halten_, &QTimer::timeout, this, [this] { beruehrung_.gehalten(); nachEreignis(); });
+    connect(halten_, &QTimer::timeout, this, [this] {
+        beruehrung_.gehalten();
+        nachEreignis();
+    });
 
     // The window sees Backspace before the control that holds the focus; other keys reach it when
     // the control leaves them.
@@ -234,10 +256,14 @@ void Steinrahmen::nachEreignis()
 
     // Without a pending move the target and its count say nothing, so they must not force a rewrite.
     const bool wartet = rahmen_.BndlnAktiv() || rahmen_.EntBndlnAktiv();
-    Knoepfe knoepfe{rahmen_.AktuelleFarbe(), rahmen_.BndlnAktiv(), rahmen_.EntBndlnAktiv(),
+    Knoepfe knoepfe{rahmen_.AktuelleFarbe(),
+                    rahmen_.BndlnAktiv(),
+                    rahmen_.EntBndlnAktiv(),
                     wartet ? int{rahmen_.ZielFeld()} : 0,
                     wartet ? rahmen_.ZielAnzahl() - rahmen_.FeldAnzahl(rahmen_.ZielFeld()) : 0,
-                    rahmen_.Timer1Enabled(), {}, {}};
+                    rahmen_.Timer1Enabled(),
+                    {},
+                    {}};
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         knoepfe.bndlnPfeil[i] = !rahmen_.BndlnCaption(i).empty();
         knoepfe.entBndlnPfeil[i] = !rahmen_.EntBndlnCaption(i + 1).empty();
@@ -261,12 +287,16 @@ void Steinrahmen::nachEreignis()
         entBndln_[i + 1]->setText(QString::fromStdString(rahmen_.EntBndlnCaption(i + 1)));
         const bool bndlnWartet = rahmen_.BndlnAktiv() && rahmen_.ZielFeld() == i + 1;
         const bool entBndlnWartet = rahmen_.EntBndlnAktiv() && rahmen_.ZielFeld() == i;
-        setzeBeschreibung(bndln_[i], bndlnWartet ? warten
-                                                 : QStringLiteral("zehn markierte Steine aus Feld %1 werden ein Stein in Feld %2")
-                                                       .arg(i + 1).arg(i + 2));
-        setzeBeschreibung(entBndln_[i + 1], entBndlnWartet ? warten
-                                                           : QStringLiteral("ein markierter Stein aus Feld %1 wird zehn Steine in Feld %2")
-                                                                 .arg(i + 2).arg(i + 1));
+        setzeBeschreibung(bndln_[i],
+                          bndlnWartet ? warten
+                                      : QStringLiteral("zehn markierte Steine aus Feld %1 werden ein Stein in Feld %2")
+                                            .arg(i + 1)
+                                            .arg(i + 2));
+        setzeBeschreibung(
+            entBndln_[i + 1],
+            entBndlnWartet
+                ? warten
+                : QStringLiteral("ein markierter Stein aus Feld %1 wird zehn Steine in Feld %2").arg(i + 2).arg(i + 1));
     }
     if (rahmen_.Timer1Enabled() != timer1_->isActive()) {
         if (rahmen_.Timer1Enabled())
@@ -399,16 +429,15 @@ bool Steinrahmen::event(QEvent* event)
         beruehrung_.abbrechen();
         event->accept();
         return true;
-    default:
-        return QWidget::event(event);
+    default: return QWidget::event(event);
     }
 }
 
 void Steinrahmen::tastenDruck(const QKeyEvent* event)
 {
     const int keyAscii = event->key() == Qt::Key_Backspace ? Rahmen::kBackspace
-                       : event->text().isEmpty()          ? 0
-                                                          : event->text().at(0).unicode();
+                         : event->text().isEmpty()         ? 0
+                                                           : event->text().at(0).unicode();
     rahmen_.Form_KeyPress(keyAscii);
     nachEreignis();
 }

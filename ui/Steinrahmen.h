@@ -24,7 +24,6 @@ class QPushButton;
 class QTimer;
 class SteinZelle;
 
-
 // The main window: builds the controls, hands every event to the model and
 // redraws from it afterwards.
 class Steinrahmen : public QWidget {

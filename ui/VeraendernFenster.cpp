@@ -15,15 +15,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-
 VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double s)
-    : QDialog(parent), modell_(modell), gruppe_(new QButtonGroup(this)), okKnopf_(new QPushButton(this))
+    : QDialog(parent),
+      modell_(modell),
+      gruppe_(new QButtonGroup(this)),
+      okKnopf_(new QPushButton(this))
 {
     const Skalierung sk{s};
     const auto twipsRect = [&sk](int links, int oben, int breite, int hoehe) {
         return sk.rect(::twipsRect(links, oben, breite, hoehe));
     };
-    const auto fetteSchrift = [&sk](const char* familie, double punkte) { return sk.schrift(::fetteSchrift(familie, punkte)); };
+    const auto fetteSchrift = [&sk](const char* familie, double punkte) {
+        return sk.schrift(::fetteSchrift(familie, punkte));
+    };
     setObjectName(QStringLiteral("Veraendern"));
     setWindowTitle(QStringLiteral("Verändern"));
     setModal(false);
@@ -53,7 +57,8 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
         anz_[i]->setGeometry(twipsRect(1800, oben, 615, 285));
         anz_[i]->setFont(fetteSchrift("Arial", 12));
         // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
-        anz_[i]->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid palette(dark); padding: 0px; }").arg(sk.linie()));
+        anz_[i]->setStyleSheet(
+            QStringLiteral("QLineEdit { border: %1px solid palette(dark); padding: 0px; }").arg(sk.linie()));
         anz_[i]->installEventFilter(this);
         // Text set by an assistive tool counts as much as text typed.
         connect(anz_[i], &QLineEdit::textChanged, this,

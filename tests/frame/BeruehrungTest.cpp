@@ -32,11 +32,11 @@ void spiele(Beruehrung& b, const std::string& schritte)
 
 struct GestenFall {
     const char* name;
-    const char* vorher;    // field 0, positions 1..12, before the finger
-    bool entbuendeln;      // an unbundle into field 0 waits: only stones laid in field 0 are taken
+    const char* vorher;  // field 0, positions 1..12, before the finger
+    bool entbuendeln;    // an unbundle into field 0 waits: only stones laid in field 0 are taken
     const char* schritte;
-    const char* nachher;   // field 0, positions 1..12, afterwards
-    int feldnr;            // the current field afterwards
+    const char* nachher;  // field 0, positions 1..12, afterwards
+    int feldnr;           // the current field afterwards
 };
 
 class BeruehrungTest : public testing::TestWithParam<GestenFall> {};
@@ -60,31 +60,32 @@ TEST_P(BeruehrungTest, ActsThroughTheMouseHandlers)
     EXPECT_FALSE(b.aktiv() && std::string(fall.schritte).back() == 'u');
 }
 
-INSTANTIATE_TEST_SUITE_P(Gesten, BeruehrungTest, testing::Values(
-    GestenFall{"TapLays", "", false, "d3 u", "000100000000", 0},
-    GestenFall{"TapTakesAway", "0001", false, "d3 u", "000000000000", 0},
-    GestenFall{"MovesInsideTheCellStayATap", "", false, "d3 m3 m3 u", "000100000000", 0},
-    GestenFall{"HoldMarksAtOnce", "0001", false, "d3 h", "000200000000", 0},
-    GestenFall{"HoldThenUpOnlyMarks", "0002", false, "d3 h u", "000100000000", 0},
-    GestenFall{"HoldOnAnEmptyCellLaysNothing", "", false, "d3 h u", "000000000000", 0},
-    GestenFall{"DragLaysInEveryCellEntered", "", false, "d0 m1 m2 u", "111000000000", 0},
-    GestenFall{"DragBackTakesTheFirstAgain", "", false, "d0 m1 m0 u", "010000000000", 0},
-    GestenFall{"DragTakesStonesAway", "111", false, "d0 m1 m2 u", "000000000000", 0},
-    GestenFall{"DragIntoAGapStillActsOnTheFirst", "", false, "d0 m- m1 u", "110000000000", 0},
-    GestenFall{"DragIntoFieldOne", "", false, "d9 m110 u", "000000000100", 1},
-    GestenFall{"NoHoldAfterADrag", "", false, "d0 m1 h u", "110000000000", 0},
-    GestenFall{"HoldThenDragMarks", "1111", false, "d0 h m1 m2 u", "222100000000", 0},
-    GestenFall{"HoldThenDragBackUnmarks", "111", false, "d0 h m1 m0 u", "121000000000", 0},
-    GestenFall{"CancelledTouchDoesNothing", "", false, "d3 c u", "000000000000", 0},
-    GestenFall{"TapAfterACancel", "", false, "d3 c d4 u", "000010000000", 0},
-    GestenFall{"UpWithoutDownDoesNothing", "", false, "u h m3", "000000000000", 0},
-    GestenFall{"DownOutsideTheCellsDoesNothing", "", false, "d-1 m3 h u", "000000000000", 0},
-    // While an unbundle waits for stones in field 0, only laying there is allowed.
-    GestenFall{"WaitingTapLaysInTheTarget", "", true, "d3 u", "000100000000", 0},
-    GestenFall{"WaitingHoldMarksNothing", "0001", true, "d3 h u", "000100000000", 0},
-    GestenFall{"WaitingDragLaysInTheTarget", "", true, "d0 m1 u", "110000000000", 0},
-    GestenFall{"WaitingDragTakesNothing", "11", true, "d0 m1 u", "110000000000", 0},
-    GestenFall{"WaitingTapElsewhereIsRefused", "", true, "d205 u", "000000000000", 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Gesten, BeruehrungTest,
+    testing::Values(GestenFall{"TapLays", "", false, "d3 u", "000100000000", 0},
+                    GestenFall{"TapTakesAway", "0001", false, "d3 u", "000000000000", 0},
+                    GestenFall{"MovesInsideTheCellStayATap", "", false, "d3 m3 m3 u", "000100000000", 0},
+                    GestenFall{"HoldMarksAtOnce", "0001", false, "d3 h", "000200000000", 0},
+                    GestenFall{"HoldThenUpOnlyMarks", "0002", false, "d3 h u", "000100000000", 0},
+                    GestenFall{"HoldOnAnEmptyCellLaysNothing", "", false, "d3 h u", "000000000000", 0},
+                    GestenFall{"DragLaysInEveryCellEntered", "", false, "d0 m1 m2 u", "111000000000", 0},
+                    GestenFall{"DragBackTakesTheFirstAgain", "", false, "d0 m1 m0 u", "010000000000", 0},
+                    GestenFall{"DragTakesStonesAway", "111", false, "d0 m1 m2 u", "000000000000", 0},
+                    GestenFall{"DragIntoAGapStillActsOnTheFirst", "", false, "d0 m- m1 u", "110000000000", 0},
+                    GestenFall{"DragIntoFieldOne", "", false, "d9 m110 u", "000000000100", 1},
+                    GestenFall{"NoHoldAfterADrag", "", false, "d0 m1 h u", "110000000000", 0},
+                    GestenFall{"HoldThenDragMarks", "1111", false, "d0 h m1 m2 u", "222100000000", 0},
+                    GestenFall{"HoldThenDragBackUnmarks", "111", false, "d0 h m1 m0 u", "121000000000", 0},
+                    GestenFall{"CancelledTouchDoesNothing", "", false, "d3 c u", "000000000000", 0},
+                    GestenFall{"TapAfterACancel", "", false, "d3 c d4 u", "000010000000", 0},
+                    GestenFall{"UpWithoutDownDoesNothing", "", false, "u h m3", "000000000000", 0},
+                    GestenFall{"DownOutsideTheCellsDoesNothing", "", false, "d-1 m3 h u", "000000000000", 0},
+                    // While an unbundle waits for stones in field 0, only laying there is allowed.
+                    GestenFall{"WaitingTapLaysInTheTarget", "", true, "d3 u", "000100000000", 0},
+                    GestenFall{"WaitingHoldMarksNothing", "0001", true, "d3 h u", "000100000000", 0},
+                    GestenFall{"WaitingDragLaysInTheTarget", "", true, "d0 m1 u", "110000000000", 0},
+                    GestenFall{"WaitingDragTakesNothing", "11", true, "d0 m1 u", "110000000000", 0},
+                    GestenFall{"WaitingTapElsewhereIsRefused", "", true, "d205 u", "000000000000", 2}));
 
 // A hold time is counted only for a finger that came down on a cell and stayed there.
 TEST(BeruehrungZeit, HoldCountsOnlyWhileTheFingerStays)
@@ -117,4 +118,4 @@ TEST(BeruehrungBuendel, BundleByTouchAlone)
     EXPECT_EQ(r.FeldAnzahl(1), 1);
 }
 
-} // namespace
+}  // namespace

@@ -56,18 +56,18 @@ TEST_P(BewegungStartTest, StartsOnlyWithTheRightMarksAndRoomInTheTarget)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BewegungStartTest, testing::Values(
-    StartFall{"BuendelnZehn", true, 0, 10, 0, true},
-    StartFall{"BuendelnNeun", true, 0, 9, 0, false},
-    StartFall{"BuendelnElf", true, 0, 11, 0, false},
-    StartFall{"BuendelnInFeldMitNeunundneunzig", true, 2, 10, 99, true},
-    StartFall{"BuendelnInVollesFeld", true, 2, 10, 100, false},
-    StartFall{"EntbuendelnEins", false, 2, 1, 0, true},
-    StartFall{"EntbuendelnKeiner", false, 2, 0, 0, false},
-    StartFall{"EntbuendelnZwei", false, 2, 2, 0, false},
-    StartFall{"EntbuendelnInFeldMitNeunzig", false, 1, 1, 90, true},
-    StartFall{"EntbuendelnInFeldMitEinundneunzig", false, 1, 1, 91, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, BewegungStartTest,
+                         testing::Values(StartFall{"BuendelnZehn", true, 0, 10, 0, true},
+                                         StartFall{"BuendelnNeun", true, 0, 9, 0, false},
+                                         StartFall{"BuendelnElf", true, 0, 11, 0, false},
+                                         StartFall{"BuendelnInFeldMitNeunundneunzig", true, 2, 10, 99, true},
+                                         StartFall{"BuendelnInVollesFeld", true, 2, 10, 100, false},
+                                         StartFall{"EntbuendelnEins", false, 2, 1, 0, true},
+                                         StartFall{"EntbuendelnKeiner", false, 2, 0, 0, false},
+                                         StartFall{"EntbuendelnZwei", false, 2, 2, 0, false},
+                                         StartFall{"EntbuendelnInFeldMitNeunzig", false, 1, 1, 90, true},
+                                         StartFall{"EntbuendelnInFeldMitEinundneunzig", false, 1, 1, 91, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BewegungStart, ButtonsOutsideTheFieldsDoNothing)
 {
@@ -109,10 +109,11 @@ TEST_P(BuendelnTest, OneStoneLaidInTheTargetCompletesTheBundle)
     EXPECT_EQ(r.FeldInhalt(1).substr(0, 3), "112") << "marks in the target stay";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BuendelnTest, testing::Values(
-    BuendelFall{"Klick", [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Rahmen::kLinks, 0); }},
-    BuendelFall{"CtrlBewegung", [](Rahmen& r) { r.Stein_MouseMove(stein(1, 50), Rahmen::kCtrl); }},
-    BuendelFall{"PfeilAuf", [](Rahmen& r) { r.MehrWeniger_UpClick(1); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BuendelnTest,
+    testing::Values(BuendelFall{"Klick", [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Rahmen::kLinks, 0); }},
+                    BuendelFall{"CtrlBewegung", [](Rahmen& r) { r.Stein_MouseMove(stein(1, 50), Rahmen::kCtrl); }},
+                    BuendelFall{"PfeilAuf", [](Rahmen& r) { r.MehrWeniger_UpClick(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Entbuendeln, TheTenthStoneLaidCompletesIt)
@@ -201,35 +202,43 @@ TEST_P(WartenTest, OnlyStonesLaidInTheTargetAreAllowed)
     EXPECT_EQ(r.ZielFeld(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, WartenTest, testing::Values(
-    WarteFall{"LinksAufLeerImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 50), Rahmen::kLinks, 0); }, true},
-    WarteFall{"CtrlAufLeerImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 50), Rahmen::kCtrl); }, true},
-    WarteFall{"PfeilAufImZiel", [](Rahmen& r) { r.MehrWeniger_UpClick(2); }, true},
-    WarteFall{"LinksAufLeerAnderswo", [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Rahmen::kLinks, 0); }, false},
-    WarteFall{"CtrlAufLeerAnderswo", [](Rahmen& r) { r.Stein_MouseMove(stein(0, 50), Rahmen::kCtrl); }, false},
-    WarteFall{"LinksAufSteinImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Rahmen::kLinks, 0); }, false},
-    WarteFall{"LinksAufQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Rahmen::kLinks, 0); }, false},
-    WarteFall{"CtrlAufSteinImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 2), Rahmen::kCtrl); }, false},
-    WarteFall{"RechtsImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Rahmen::kRechts, 0); }, false},
-    WarteFall{"RechtsInQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Rahmen::kRechts, 0); }, false},
-    WarteFall{"ShiftInQuelle", [](Rahmen& r) { r.Stein_MouseMove(stein(3, 4), Rahmen::kShift); }, false},
-    WarteFall{"PfeilAufAnderswo", [](Rahmen& r) { r.MehrWeniger_UpClick(1); }, false},
-    WarteFall{"PfeilAbImZiel", [](Rahmen& r) { r.MehrWeniger_DownClick(2); }, false},
-    WarteFall{"PfeilAbInQuelle", [](Rahmen& r) { r.MehrWeniger_DownClick(3); }, false},
-    WarteFall{"BackspaceImZiel", [](Rahmen& r) {
-        r.Stein_MouseDown(stein(2, 80), Rahmen::kRechts, 0);
-        r.Form_KeyPress(Rahmen::kBackspace);
-    }, false},
-    WarteFall{"BackspaceInQuelle", [](Rahmen& r) {
-        r.Stein_MouseDown(stein(3, 80), Rahmen::kRechts, 0);
-        r.Form_KeyPress(Rahmen::kBackspace);
-    }, false},
-    WarteFall{"ZweiteBewegung", [](Rahmen& r) {
-        r.Bndln_Click(1);
-        r.EntBndln_Click(2);
-        r.Timer1_Timer();
-    }, false},
-    WarteFall{"Farbwahl", [](Rahmen& r) { r.AktivFarbe_Click(1); }, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WartenTest,
+    testing::Values(
+        WarteFall{"LinksAufLeerImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 50), Rahmen::kLinks, 0); }, true},
+        WarteFall{"CtrlAufLeerImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 50), Rahmen::kCtrl); }, true},
+        WarteFall{"PfeilAufImZiel", [](Rahmen& r) { r.MehrWeniger_UpClick(2); }, true},
+        WarteFall{"LinksAufLeerAnderswo", [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Rahmen::kLinks, 0); }, false},
+        WarteFall{"CtrlAufLeerAnderswo", [](Rahmen& r) { r.Stein_MouseMove(stein(0, 50), Rahmen::kCtrl); }, false},
+        WarteFall{"LinksAufSteinImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Rahmen::kLinks, 0); }, false},
+        WarteFall{"LinksAufQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Rahmen::kLinks, 0); }, false},
+        WarteFall{"CtrlAufSteinImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 2), Rahmen::kCtrl); }, false},
+        WarteFall{"RechtsImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Rahmen::kRechts, 0); }, false},
+        WarteFall{"RechtsInQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Rahmen::kRechts, 0); }, false},
+        WarteFall{"ShiftInQuelle", [](Rahmen& r) { r.Stein_MouseMove(stein(3, 4), Rahmen::kShift); }, false},
+        WarteFall{"PfeilAufAnderswo", [](Rahmen& r) { r.MehrWeniger_UpClick(1); }, false},
+        WarteFall{"PfeilAbImZiel", [](Rahmen& r) { r.MehrWeniger_DownClick(2); }, false},
+        WarteFall{"PfeilAbInQuelle", [](Rahmen& r) { r.MehrWeniger_DownClick(3); }, false},
+        WarteFall{"BackspaceImZiel",
+                  [](Rahmen& r) {
+                      r.Stein_MouseDown(stein(2, 80), Rahmen::kRechts, 0);
+                      r.Form_KeyPress(Rahmen::kBackspace);
+                  },
+                  false},
+        WarteFall{"BackspaceInQuelle",
+                  [](Rahmen& r) {
+                      r.Stein_MouseDown(stein(3, 80), Rahmen::kRechts, 0);
+                      r.Form_KeyPress(Rahmen::kBackspace);
+                  },
+                  false},
+        WarteFall{"ZweiteBewegung",
+                  [](Rahmen& r) {
+                      r.Bndln_Click(1);
+                      r.EntBndln_Click(2);
+                      r.Timer1_Timer();
+                  },
+                  false},
+        WarteFall{"Farbwahl", [](Rahmen& r) { r.AktivFarbe_Click(1); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -41,9 +41,12 @@ inline void lege(Rahmen& r, int feld, const std::string& muster)
 namespace {
 // Rows of the test tables print as their names.
 template <typename Fall>
-    requires requires(const Fall& f) { f.name; }
+requires requires(const Fall& f)
+{
+    f.name;
+}
 void PrintTo(const Fall& fall, std::ostream* os)
 {
     *os << fall.name;
 }
-} // namespace
+}  // namespace

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Rahmen.h"
 #include "RahmenHilfen.h"
@@ -46,14 +46,14 @@ TEST_P(MaxSteinTest, IsTheHighestOccupiedPosition)
     EXPECT_EQ(r.MaxStein(fall.feld), fall.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, MaxSteinTest, testing::Values(
-    MaxSteinFall{"LeeresFeld", {}, 2, 0},
-    MaxSteinFall{"NurPositionHundert", {100}, 2, 100},
-    MaxSteinFall{"LueckenZaehlenNicht", {3, 17}, 2, 17},
-    MaxSteinFall{"AnderesFeldLeer", {3, 17}, 1, 0},
-    MaxSteinFall{"FeldVierGibtEsNicht", {5}, 4, -1},
-    MaxSteinFall{"FeldMinusEinsGibtEsNicht", {5}, -1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, MaxSteinTest,
+                         testing::Values(MaxSteinFall{"LeeresFeld", {}, 2, 0},
+                                         MaxSteinFall{"NurPositionHundert", {100}, 2, 100},
+                                         MaxSteinFall{"LueckenZaehlenNicht", {3, 17}, 2, 17},
+                                         MaxSteinFall{"AnderesFeldLeer", {3, 17}, 1, 0},
+                                         MaxSteinFall{"FeldVierGibtEsNicht", {5}, 4, -1},
+                                         MaxSteinFall{"FeldMinusEinsGibtEsNicht", {5}, -1, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RahmenFarbe, DigitsMapToBackgroundYellowBlueElseBlack)
 {
@@ -99,15 +99,15 @@ TEST_P(SteinDruckTest, ChangesTheCellAndMakesItsFieldCurrent)
     EXPECT_EQ(r.LetzterStein(), stein(1, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SteinDruckTest, testing::Values(
-    DruckFall{"LinksAufLeerLegt", '0', Rahmen::kLinks, '1', +1},
-    DruckFall{"LinksAufSteinNimmt", '1', Rahmen::kLinks, '0', -1},
-    DruckFall{"LinksAufMarkiertenNimmt", '2', Rahmen::kLinks, '0', -1},
-    DruckFall{"RechtsMarkiert", '1', Rahmen::kRechts, '2', 0},
-    DruckFall{"RechtsEntmarkiert", '2', Rahmen::kRechts, '1', 0},
-    DruckFall{"RechtsAufLeerNichts", '0', Rahmen::kRechts, '0', 0},
-    DruckFall{"MitteNichts", '1', Rahmen::kMitte, '1', 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SteinDruckTest,
+                         testing::Values(DruckFall{"LinksAufLeerLegt", '0', Rahmen::kLinks, '1', +1},
+                                         DruckFall{"LinksAufSteinNimmt", '1', Rahmen::kLinks, '0', -1},
+                                         DruckFall{"LinksAufMarkiertenNimmt", '2', Rahmen::kLinks, '0', -1},
+                                         DruckFall{"RechtsMarkiert", '1', Rahmen::kRechts, '2', 0},
+                                         DruckFall{"RechtsEntmarkiert", '2', Rahmen::kRechts, '1', 0},
+                                         DruckFall{"RechtsAufLeerNichts", '0', Rahmen::kRechts, '0', 0},
+                                         DruckFall{"MitteNichts", '1', Rahmen::kMitte, '1', 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteinDruck, TwoLeftClicksLayAndRemoveAgain)
 {
@@ -140,16 +140,12 @@ TEST_P(SteinBewegungTest, OnlyCtrlAloneOrShiftAloneAct)
     EXPECT_EQ(r.FeldAnzahl(0), (fall.leerWird != '0') + (fall.steinWird != '0'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SteinBewegungTest, testing::Values(
-    BewegungFall{"OhneTaste", 0, '0', '1'},
-    BewegungFall{"Shift", 1, '0', '2'},
-    BewegungFall{"Ctrl", 2, '1', '0'},
-    BewegungFall{"CtrlShift", 3, '0', '1'},
-    BewegungFall{"Alt", 4, '0', '1'},
-    BewegungFall{"AltShift", 5, '0', '1'},
-    BewegungFall{"AltCtrl", 6, '0', '1'},
-    BewegungFall{"AlleDrei", 7, '0', '1'}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SteinBewegungTest,
+                         testing::Values(BewegungFall{"OhneTaste", 0, '0', '1'}, BewegungFall{"Shift", 1, '0', '2'},
+                                         BewegungFall{"Ctrl", 2, '1', '0'}, BewegungFall{"CtrlShift", 3, '0', '1'},
+                                         BewegungFall{"Alt", 4, '0', '1'}, BewegungFall{"AltShift", 5, '0', '1'},
+                                         BewegungFall{"AltCtrl", 6, '0', '1'}, BewegungFall{"AlleDrei", 7, '0', '1'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteinBewegung, CtrlSweepActsOncePerCellEntered)
 {
@@ -207,14 +203,15 @@ TEST_P(PfeilTest, UpLaysAboveTheHighestStoneDownTakesIt)
     EXPECT_EQ(r.FeldInhalt(0), r.Leer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, PfeilTest, testing::Values(
-    PfeilFall{"AufLeer", {}, {}, true, {1}},
-    PfeilFall{"AufUeberLuecke", {1, 2, 3, 4, 5, 7}, {}, true, {1, 2, 3, 4, 5, 7, 8}},
-    PfeilFall{"AufHundertBelegt", {50, 100}, {}, true, {50, 100}},
-    PfeilFall{"AbNimmtHoechsten", {1, 2, 3, 4, 5, 7}, {}, false, {1, 2, 3, 4, 5}},
-    PfeilFall{"AbNimmtAuchMarkierten", {2, 9}, {9}, false, {2}},
-    PfeilFall{"AbLeer", {}, {}, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, PfeilTest,
+                         testing::Values(PfeilFall{"AufLeer", {}, {}, true, {1}},
+                                         PfeilFall{
+                                             "AufUeberLuecke", {1, 2, 3, 4, 5, 7}, {}, true, {1, 2, 3, 4, 5, 7, 8}},
+                                         PfeilFall{"AufHundertBelegt", {50, 100}, {}, true, {50, 100}},
+                                         PfeilFall{"AbNimmtHoechsten", {1, 2, 3, 4, 5, 7}, {}, false, {1, 2, 3, 4, 5}},
+                                         PfeilFall{"AbNimmtAuchMarkierten", {2, 9}, {9}, false, {2}},
+                                         PfeilFall{"AbLeer", {}, {}, false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Backspace, DeletesTheMarkedStonesOfTheCurrentFieldOnly)
 {
@@ -265,4 +262,4 @@ TEST(Ungueltig, OutOfRangeIndicesChangeNothing)
     EXPECT_EQ(r.LetzterStein(), -1);
 }
 
-} // namespace
+}  // namespace

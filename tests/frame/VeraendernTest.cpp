@@ -66,28 +66,28 @@ TEST_P(VeraendernTest, SetsTheCountAndLaysThatManyStonesFromPositionOne)
     EXPECT_FALSE(r.Verndr().Aktiv);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, VeraendernTest, testing::Values(
-    AenderFall{"LeerSetztNull", "7", 0, "", 0, 0},
-    AenderFall{"SiebenStattZwei", "2", 0, "7", 7, 7},
-    AenderFall{"HundertGeht", "2", 0, "100", 100, 100},
-    AenderFall{"HundertEinsBleibt", "2", 0, "101", 2, 2},
-    AenderFall{"SechsundneunzigPlusFuenfBleibt", "96", 1, "5", 96, 96},
-    AenderFall{"SechsundneunzigPlusVier", "96", 1, "4", 100, 100},
-    AenderFall{"FuenfMinusSiebenBleibt", "5", 2, "7", 5, 5},
-    AenderFall{"FuenfMinusFuenf", "5", 2, "5", 0, 0},
-    AenderFall{"ZehnPlusMinusVier", "10", 1, "-4", 6, 6},
-    AenderFall{"ZweiKommaFuenfRundetAufZwei", "9", 0, "2.5", 2, 2},
-    AenderFall{"DreiKommaFuenfRundetAufVier", "9", 0, "3.5", 4, 3},
-    AenderFall{"MinusDrei", "9", 0, "-3", -3, 0},
-    AenderFall{"KeineZahlIstNull", "9", 0, "abc", 0, 0},
-    AenderFall{"HexSechzehn", "9", 0, "&H10", 16, 16},
-    AenderFall{"RiesigNegativ", "9", 0, "-1e999", -32768, 0},
-    AenderFall{"MinusRiesigAbziehen", "9", 2, "-1e999", 32767, 100},
-    AenderFall{"MinusMillionAbziehen", "9", 2, "-1e6", 32767, 100},
-    AenderFall{"MillionAbziehen", "9", 1, "-1e6", -32768, 0},
-    AenderFall{"VorzeichenVorHex", "9", 0, "-&HFFFFFFFF", 0, 0},
-    AenderFall{"TausendZiffernBleibt", "9", 0, std::string(1000, '9'), 9, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, VeraendernTest,
+                         testing::Values(AenderFall{"LeerSetztNull", "7", 0, "", 0, 0},
+                                         AenderFall{"SiebenStattZwei", "2", 0, "7", 7, 7},
+                                         AenderFall{"HundertGeht", "2", 0, "100", 100, 100},
+                                         AenderFall{"HundertEinsBleibt", "2", 0, "101", 2, 2},
+                                         AenderFall{"SechsundneunzigPlusFuenfBleibt", "96", 1, "5", 96, 96},
+                                         AenderFall{"SechsundneunzigPlusVier", "96", 1, "4", 100, 100},
+                                         AenderFall{"FuenfMinusSiebenBleibt", "5", 2, "7", 5, 5},
+                                         AenderFall{"FuenfMinusFuenf", "5", 2, "5", 0, 0},
+                                         AenderFall{"ZehnPlusMinusVier", "10", 1, "-4", 6, 6},
+                                         AenderFall{"ZweiKommaFuenfRundetAufZwei", "9", 0, "2.5", 2, 2},
+                                         AenderFall{"DreiKommaFuenfRundetAufVier", "9", 0, "3.5", 4, 3},
+                                         AenderFall{"MinusDrei", "9", 0, "-3", -3, 0},
+                                         AenderFall{"KeineZahlIstNull", "9", 0, "abc", 0, 0},
+                                         AenderFall{"HexSechzehn", "9", 0, "&H10", 16, 16},
+                                         AenderFall{"RiesigNegativ", "9", 0, "-1e999", -32768, 0},
+                                         AenderFall{"MinusRiesigAbziehen", "9", 2, "-1e999", 32767, 100},
+                                         AenderFall{"MinusMillionAbziehen", "9", 2, "-1e6", 32767, 100},
+                                         AenderFall{"MillionAbziehen", "9", 1, "-1e6", -32768, 0},
+                                         AenderFall{"VorzeichenVorHex", "9", 0, "-&HFFFFFFFF", 0, 0},
+                                         AenderFall{"TausendZiffernBleibt", "9", 0, std::string(1000, '9'), 9, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Veraendern, OkRelaysTheFieldPackedUnmarkedInTheActiveColour)
 {
@@ -199,17 +199,18 @@ TEST_P(VeraendernWartetTest, AppliesOnlyTheExactGoal)
     EXPECT_EQ(r.FeldAnzahl(1 - ziel), fall.vollendet ? 0 : (fall.buendeln ? 10 : 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, VeraendernWartetTest, testing::Values(
-    WarteDialogFall{"BuendelQuelleReagiertNicht", true, 0, 0, "0", false, 4},
-    WarteDialogFall{"BuendelFuenfSetzen", true, 1, 0, "5", true, 5},
-    WarteDialogFall{"BuendelEinsDazu", true, 1, 1, "1", true, 5},
-    WarteDialogFall{"BuendelSechsSetzen", true, 1, 0, "6", false, 4},
-    WarteDialogFall{"BuendelFuenfKommaNull", true, 1, 0, "5.0", true, 5},
-    WarteDialogFall{"BuendelVierKommaSechs", true, 1, 0, "4.6", false, 4},
-    WarteDialogFall{"EntbuendelnZielVonBeginnAn", false, 0, 0, "14", true, 14},
-    WarteDialogFall{"EntbuendelnSiebenDazu", false, 0, 1, "7", true, 14},
-    WarteDialogFall{"EntbuendelnZehnDazuUeberschiesst", false, 0, 1, "10", false, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, VeraendernWartetTest,
+                         testing::Values(WarteDialogFall{"BuendelQuelleReagiertNicht", true, 0, 0, "0", false, 4},
+                                         WarteDialogFall{"BuendelFuenfSetzen", true, 1, 0, "5", true, 5},
+                                         WarteDialogFall{"BuendelEinsDazu", true, 1, 1, "1", true, 5},
+                                         WarteDialogFall{"BuendelSechsSetzen", true, 1, 0, "6", false, 4},
+                                         WarteDialogFall{"BuendelFuenfKommaNull", true, 1, 0, "5.0", true, 5},
+                                         WarteDialogFall{"BuendelVierKommaSechs", true, 1, 0, "4.6", false, 4},
+                                         WarteDialogFall{"EntbuendelnZielVonBeginnAn", false, 0, 0, "14", true, 14},
+                                         WarteDialogFall{"EntbuendelnSiebenDazu", false, 0, 1, "7", true, 14},
+                                         WarteDialogFall{"EntbuendelnZehnDazuUeberschiesst", false, 0, 1, "10", false,
+                                                         7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VeraendernWartet, ADialogOpenedBeforeTheMoveCannotChangeItsSource)
 {
@@ -229,4 +230,4 @@ TEST(VeraendernWartet, ADialogOpenedBeforeTheMoveCannotChangeItsSource)
     EXPECT_EQ(r.FeldInhalt(2), inhalt({11}));
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,10 @@ namespace {
 // them, with the invariants of the frame checked after each one.
 class Zufall {
 public:
-    explicit Zufall(std::uint64_t seed) : gen_(seed) {}
+    explicit Zufall(std::uint64_t seed)
+        : gen_(seed)
+    {
+    }
 
     int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(gen_); }
     bool chance(int prozent) { return zahl(0, 99) < prozent; }
@@ -26,10 +29,10 @@ public:
     // Entries a child might type, from plain counts to nonsense.
     std::string text()
     {
-        static const char* const teile[] = {"0", "1", "5", "7", "9", "10", "42", "99", "100", "101", "-",
-                                            "+", ".", ",", "e", "E", "D", "d", " ", "\t", "\n", "&H", "&O",
-                                            "&h", "F", "x", "abc", "1e999", "-1e999", "2.5", "3.5",
-                                            "\xC3\xA4", "&HFFFFFFFF", "0.0000001", "1e-999", "\x80"};
+        static const char* const teile[] = {
+            "0", "1", "5",   "7",     "9",      "10",  "42",  "99",       "100",        "101",       "-",      "+",
+            ".", ",", "e",   "E",     "D",      "d",   " ",   "\t",       "\n",         "&H",        "&O",     "&h",
+            "F", "x", "abc", "1e999", "-1e999", "2.5", "3.5", "\xC3\xA4", "&HFFFFFFFF", "0.0000001", "1e-999", "\x80"};
         if (chance(50))
             return std::to_string(zahl(0, 100));
         std::string s;
@@ -174,8 +177,8 @@ TEST(Zufall, AMillionRandomEventsKeepEveryInvariant)
         }
     }
     EXPECT_GT(vollendet, 100) << "too few moves completed to exercise them";
-    std::cout << "seed " << seed << ": " << kSchritte << " events, " << vollendet << " moves completed, "
-              << neustarts << " new frames\n";
+    std::cout << "seed " << seed << ": " << kSchritte << " events, " << vollendet << " moves completed, " << neustarts
+              << " new frames\n";
 }
 
-} // namespace
+}  // namespace

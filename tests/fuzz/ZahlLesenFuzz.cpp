@@ -5,8 +5,8 @@
 // properties that hold for every text.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -22,8 +22,14 @@ void muss(bool bedingung, const char* was, std::string_view text)
     std::abort();
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
+bool blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The value of a text of decimal digits only, digit by digit: a simple oracle for short integers.
 bool nurZiffern(std::string_view s, double& wert)
@@ -39,7 +45,7 @@ bool nurZiffern(std::string_view s, double& wert)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QStyle>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -58,18 +58,27 @@ private slots:
         const int linie = std::max(1, int(std::lround(s)));
 
         const QList<QPair<QString, QRect>> orte = {
-            {"Stein_0", {672, 64, 17, 17}},     {"Stein_99", {816, 208, 17, 17}}, {"Stein_399", {192, 208, 17, 17}},
-            {"Zahl_0", {720, 232, 49, 25}},     {"Zahl_3", {96, 232, 49, 25}},    {"MehrWeniger_2", {352, 232, 17, 25}},
-            {"Bndln_0", {632, 160, 33, 17}},    {"EntBndln_3", {216, 112, 33, 17}}, {"AktivFarbe_0", {440, 32, 17, 17}},
-            {"AktivFarbe_1", {424, 32, 17, 17}}};
+            {"Stein_0", {672, 64, 17, 17}},      {"Stein_99", {816, 208, 17, 17}},
+            {"Stein_399", {192, 208, 17, 17}},   {"Zahl_0", {720, 232, 49, 25}},
+            {"Zahl_3", {96, 232, 49, 25}},       {"MehrWeniger_2", {352, 232, 17, 25}},
+            {"Bndln_0", {632, 160, 33, 17}},     {"EntBndln_3", {216, 112, 33, 17}},
+            {"AktivFarbe_0", {440, 32, 17, 17}}, {"AktivFarbe_1", {424, 32, 17, 17}}};
         for (const auto& [name, start] : orte) {
             const QRect ist = finde(name)->geometry();
             const QRectF soll(x0 + s * start.x(), y0 + s * start.y(), s * start.width(), s * start.height());
             const QString was = QStringLiteral("%1 at %2,%3 %4x%5, not near %6,%7 %8x%9")
-                                    .arg(name).arg(ist.x()).arg(ist.y()).arg(ist.width()).arg(ist.height())
-                                    .arg(soll.x()).arg(soll.y()).arg(soll.width()).arg(soll.height());
+                                    .arg(name)
+                                    .arg(ist.x())
+                                    .arg(ist.y())
+                                    .arg(ist.width())
+                                    .arg(ist.height())
+                                    .arg(soll.x())
+                                    .arg(soll.y())
+                                    .arg(soll.width())
+                                    .arg(soll.height());
             QVERIFY2(std::abs(ist.x() - soll.x()) <= 1 && std::abs(ist.y() - soll.y()) <= 1, qPrintable(was));
-            QVERIFY2(std::abs(ist.width() - soll.width()) <= linie + 1 && std::abs(ist.height() - soll.height()) <= linie + 1,
+            QVERIFY2(std::abs(ist.width() - soll.width()) <= linie + 1
+                         && std::abs(ist.height() - soll.height()) <= linie + 1,
                      qPrintable(was));
         }
 
@@ -109,7 +118,8 @@ private slots:
         QTest::mouseClick(fenster, Qt::LeftButton, {}, zelle(77)->geometry().topLeft());
         QVERIFY(gelegt(77));
         // An assistive tool's action does not depend on the size.
-        QAccessible::queryAccessibleInterface(zelle(78))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(zelle(78))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
         QVERIFY(gelegt(78));
     }
 

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "FensterTest.h"
 #include "MehrWeniger.h"
 #include "SteinZelle.h"
-#include "FensterTest.h"
 #include "Steinrahmen.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "SteinZelle.h"
 #include "FensterTest.h"
+#include "SteinZelle.h"
 #include "Steinrahmen.h"
 #include "VeraendernFenster.h"
 
@@ -64,7 +64,8 @@ private slots:
         QVERIFY(finde<QPushButton>(d, "VerndOK")->isDefault());
         QCOMPARE(d->focusWidget(), anz(0));
 
-        const char* reihe[] = {"VerndAnz_0", "VerndAnz_1", "VerndAnz_2", "VerndOpt_0", "VerndOpt_1", "VerndOpt_2", "VerndOK"};
+        const char* reihe[] = {"VerndAnz_0", "VerndAnz_1", "VerndAnz_2", "VerndOpt_0",
+                               "VerndOpt_1", "VerndOpt_2", "VerndOK"};
         QWidget* w = finde(d, reihe[0]);
         for (const char* name : reihe) {
             QCOMPARE(w->objectName(), QString::fromLatin1(name));

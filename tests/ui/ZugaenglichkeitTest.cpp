@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "MehrWeniger.h"
 #include "FensterTest.h"
+#include "MehrWeniger.h"
 #include "Steinrahmen.h"
 
 // What a screen reader hears, read through Qt's accessibility interface.
@@ -29,9 +29,10 @@ private slots:
     {
         QStringList ohne;
         for (QWidget* w : fenster->findChildren<QWidget*>()) {
-            const bool bedienbar = w->objectName().startsWith(QLatin1String("Stein_")) || qobject_cast<QAbstractButton*>(w)
-                                || w->objectName().startsWith(QLatin1String("Zahl_"))
-                                || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
+            const bool bedienbar = w->objectName().startsWith(QLatin1String("Stein_"))
+                                   || qobject_cast<QAbstractButton*>(w)
+                                   || w->objectName().startsWith(QLatin1String("Zahl_"))
+                                   || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
             if (bedienbar && name(w).isEmpty())
                 ohne << w->objectName();
         }
@@ -75,7 +76,8 @@ private slots:
     {
         QCOMPARE(name("Bndln_0"), QStringLiteral("Bündeln von Feld 1 nach Feld 2"));
         QCOMPARE(name("EntBndln_1"), QStringLiteral("Entbündeln von Feld 2 nach Feld 1"));
-        QCOMPARE(beschreibung("EntBndln_1"), QStringLiteral("ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1"));
+        QCOMPARE(beschreibung("EntBndln_1"),
+                 QStringLiteral("ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1"));
 
         klick("Stein_100");
         klick("Stein_100", Qt::RightButton);
@@ -85,7 +87,8 @@ private slots:
             klick(QStringLiteral("Stein_%1").arg(i));
         QCOMPARE(beschreibung("EntBndln_1"), QStringLiteral("wartet: noch 1 Stein in Feld 1"));
         klick("Stein_9");
-        QCOMPARE(beschreibung("EntBndln_1"), QStringLiteral("ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1"));
+        QCOMPARE(beschreibung("EntBndln_1"),
+                 QStringLiteral("ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1"));
     }
 
     void dialogZeilenHabenNamen()

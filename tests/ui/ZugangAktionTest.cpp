@@ -12,8 +12,8 @@
 
 #include "FensterTest.h"
 #include "MehrWeniger.h"
-#include "Steinrahmen.h"
 #include "SteinZelleZugang.h"
+#include "Steinrahmen.h"
 
 // Every control worked through its accessibility actions, as an assistive tool would.
 class ZugangAktionTest : public FensterTest {
@@ -34,7 +34,8 @@ private:
         const QStringList teile = schritt.split(QLatin1Char(':'));
         QAccessibleActionInterface* aktionen = zugang(bedienelement(teile[0]))->actionInterface();
         QVERIFY2(aktionen, qPrintable(schritt));
-        const QString aktion = teile[1] == QLatin1String("Press") ? QAccessibleActionInterface::pressAction() : teile[1];
+        const QString aktion =
+            teile[1] == QLatin1String("Press") ? QAccessibleActionInterface::pressAction() : teile[1];
         QVERIFY2(aktionen->actionNames().contains(aktion), qPrintable(schritt));
         // Buttons answer the action with an animated click, which fires a moment later.
         auto* knopf = qobject_cast<QAbstractButton*>(bedienelement(teile[0]));
@@ -56,7 +57,8 @@ private:
     {
         QStringList s;
         for (int i = 0; i < marken; ++i)
-            s << QStringLiteral("Stein_%1:Press").arg(100 * feld + i) << QStringLiteral("Stein_%1:Markieren").arg(100 * feld + i);
+            s << QStringLiteral("Stein_%1:Press").arg(100 * feld + i)
+              << QStringLiteral("Stein_%1:Markieren").arg(100 * feld + i);
         return s;
     }
 
@@ -69,33 +71,44 @@ private slots:
         QTest::addColumn<QString>("pruefe");
         QTest::addColumn<QString>("beschreibung");
 
-        QTest::newRow("Zelle legt") << QStringList{"Stein_4:Press"} << "1 0 0 0" << 0 << "Stein_4" << "gelber Stein";
-        QTest::newRow("Zelle markiert") << QStringList{"Stein_4:Press", "Stein_4:Markieren"} << "1 0 0 0" << 0 << "Stein_4"
+        QTest::newRow("Zelle legt") << QStringList{"Stein_4:Press"} << "1 0 0 0" << 0 << "Stein_4"
+                                    << "gelber Stein";
+        QTest::newRow("Zelle markiert") << QStringList{"Stein_4:Press", "Stein_4:Markieren"} << "1 0 0 0" << 0
+                                        << "Stein_4"
                                         << "gelber Stein, markiert";
-        QTest::newRow("Zelle nimmt weg") << QStringList{"Stein_304:Press", "Stein_304:Press"} << "0 0 0 0" << 3 << "Stein_304"
+        QTest::newRow("Zelle nimmt weg") << QStringList{"Stein_304:Press", "Stein_304:Press"} << "0 0 0 0" << 3
+                                         << "Stein_304"
                                          << "leer";
-        QTest::newRow("leere Zelle bleibt unmarkiert") << QStringList{"Stein_250:Markieren"} << "0 0 0 0" << 2 << "Stein_250"
-                                                       << "leer";
-        QTest::newRow("blaue Farbe gewählt") << QStringList{"AktivFarbe_1:Press", "Stein_107:Press"} << "0 1 0 0" << 1
-                                             << "AktivFarbe_1" << "gewählt";
-        QTest::newRow("Pfeile") << QStringList{"MehrWeniger_2/auf:Press", "MehrWeniger_2/auf:Press", "MehrWeniger_2/ab:Press"}
-                                << "0 0 1 0" << 0 << "Stein_200" << "gelber Stein";
+        QTest::newRow("leere Zelle bleibt unmarkiert")
+            << QStringList{"Stein_250:Markieren"} << "0 0 0 0" << 2 << "Stein_250"
+            << "leer";
+        QTest::newRow("blaue Farbe gewählt")
+            << QStringList{"AktivFarbe_1:Press", "Stein_107:Press"} << "0 1 0 0" << 1 << "AktivFarbe_1"
+            << "gewählt";
+        QTest::newRow("Pfeile") << QStringList{"MehrWeniger_2/auf:Press", "MehrWeniger_2/auf:Press",
+                                               "MehrWeniger_2/ab:Press"}
+                                << "0 0 1 0" << 0 << "Stein_200"
+                                << "gelber Stein";
         QTest::newRow("Bündeln wartet") << buendel(0, 10) + QStringList{"Bndln_0:Press"} << "10 0 0 0" << 0 << "Bndln_0"
                                         << "wartet: noch 1 Stein in Feld 2";
-        QTest::newRow("Bündeln vollendet") << buendel(0, 10) + QStringList{"Bndln_0:Press", "Stein_155:Press"} << "0 1 0 0" << 1
-                                           << "Bndln_0" << "zehn markierte Steine aus Feld 1 werden ein Stein in Feld 2";
+        QTest::newRow("Bündeln vollendet")
+            << buendel(0, 10) + QStringList{"Bndln_0:Press", "Stein_155:Press"} << "0 1 0 0" << 1 << "Bndln_0"
+            << "zehn markierte Steine aus Feld 1 werden ein Stein in Feld 2";
         // While the bundle waits, everything but a stone in field 2 is refused, and a refused cell
         // still becomes the current field.
         QTest::newRow("beim Bündeln abgelehnt")
-            << buendel(0, 10) + QStringList{"Bndln_0:Press", "Stein_50:Press", "Stein_3:Markieren", "Stein_3:Press",
-                                            "MehrWeniger_0/auf:Press", "MehrWeniger_0/ab:Press", "EntBndln_1:Press",
-                                            "Stein_350:Press"}
-            << "10 0 0 0" << 3 << "Stein_3" << "gelber Stein, markiert";
+            << buendel(0, 10) + QStringList{"Bndln_0:Press",    "Stein_50:Press",          "Stein_3:Markieren",
+                                            "Stein_3:Press",    "MehrWeniger_0/auf:Press", "MehrWeniger_0/ab:Press",
+                                            "EntBndln_1:Press", "Stein_350:Press"}
+            << "10 0 0 0" << 3 << "Stein_3"
+            << "gelber Stein, markiert";
         QTest::newRow("Entbündeln durch Aktionen")
             << QStringList{"Stein_120:Press", "Stein_120:Markieren", "EntBndln_1:Press", "MehrWeniger_0/auf:Press"}
-                   + QStringList{"Stein_90:Press", "Stein_91:Press", "Stein_92:Press", "Stein_93:Press", "Stein_94:Press",
-                                 "Stein_95:Press", "Stein_96:Press", "Stein_97:Press", "Stein_98:Press"}
-            << "10 0 0 0" << 0 << "EntBndln_1" << "ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1";
+                   + QStringList{"Stein_90:Press", "Stein_91:Press", "Stein_92:Press",
+                                 "Stein_93:Press", "Stein_94:Press", "Stein_95:Press",
+                                 "Stein_96:Press", "Stein_97:Press", "Stein_98:Press"}
+            << "10 0 0 0" << 0 << "EntBndln_1"
+            << "ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1";
     }
     void aktionenWirkenWieDieMaus()
     {
@@ -142,11 +155,14 @@ private slots:
     {
         QStringList ohne;
         for (QWidget* w : fenster->findChildren<QWidget*>()) {
-            const bool bedienbar = w->objectName().startsWith(QLatin1String("Stein_")) || qobject_cast<QAbstractButton*>(w)
-                                || w->objectName().startsWith(QLatin1String("Zahl_"))
-                                || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
+            const bool bedienbar = w->objectName().startsWith(QLatin1String("Stein_"))
+                                   || qobject_cast<QAbstractButton*>(w)
+                                   || w->objectName().startsWith(QLatin1String("Zahl_"))
+                                   || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
             QAccessibleInterface* z = zugang(w);
-            if (bedienbar && (!z->actionInterface() || z->actionInterface()->actionNames().isEmpty() || z->text(QAccessible::Name).isEmpty()))
+            if (bedienbar
+                && (!z->actionInterface() || z->actionInterface()->actionNames().isEmpty()
+                    || z->text(QAccessible::Name).isEmpty()))
                 ohne << w->objectName();
         }
         QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(QLatin1Char(' '))));
