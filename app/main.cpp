@@ -10,5 +10,5 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Steinrahmen fenster;
     fenster.show();
-    return app.exec();
+    return QApplication::exec();
 }

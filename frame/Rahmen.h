@@ -101,8 +101,8 @@ public:
 
 private:
     bool wartet() const { return bndlnAktiv_ || entBndlnAktiv_; }
-    bool feldGueltig(int feld) const { return feld >= 0 && feld < kFelder; }
-    bool steinGueltig(int index) const { return index >= 0 && index < kFelder * kSteine; }
+    static bool feldGueltig(int feld) { return feld >= 0 && feld < kFelder; }
+    static bool steinGueltig(int index) { return index >= 0 && index < kFelder * kSteine; }
 
     // Sets Feldnr, Steinnr and LetzterStein from a cell; returns the position 1..100.
     int zelleMerken(int index);

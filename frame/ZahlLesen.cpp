@@ -44,6 +44,7 @@ double ganzeZahl(const std::string& ziffern, bool hex)
     if (hex) {
         double wert = 0;
         const auto [ptr, ec] = std::from_chars(ziffern.data(), ende, wert, std::chars_format::hex);
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions,cppcoreguidelines-narrowing-conversions): double to double
         return ec == std::errc::result_out_of_range ? kUnendlich : wert;
     }
     std::uint64_t wert = 0;
@@ -113,7 +114,7 @@ double ZahlLesen(std::string_view text)
         // Out of range either way: the place of the leading digit tells overflow from underflow.
         const std::size_t erste = zahl.find_first_not_of("0.");
         const std::size_t punkt = zahl.find('.');
-        const long long stellen = static_cast<long long>(punkt == std::string::npos ? ganz : punkt);
+        const auto stellen = static_cast<long long>(punkt == std::string::npos ? ganz : punkt);
         const long long stelle = stellen - static_cast<long long>(erste) - (erste > punkt ? 0 : 1);
         wert = stelle + exponent > 0 ? kUnendlich : 0.0;
     }

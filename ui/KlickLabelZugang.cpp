@@ -48,7 +48,7 @@ void KlickLabelZugang::doAction(const QString& aktion)
         label()->klicken();
 }
 
-QStringList KlickLabelZugang::keyBindingsForAction(const QString&) const
+QStringList KlickLabelZugang::keyBindingsForAction(const QString& /*aktion*/) const
 {
     return {};
 }

@@ -19,7 +19,7 @@ constexpr int px(int twips)
 
 inline QRect twipsRect(int links, int oben, int breite, int hoehe)
 {
-    return QRect(px(links), px(oben), px(breite), px(hoehe));
+    return {px(links), px(oben), px(breite), px(hoehe)};
 }
 
 // Every text of the windows that names a font is bold.
@@ -55,8 +55,8 @@ struct Skalierung {
     {
         const auto x = [this](double v) { return int(std::lround(x0 + s * v)); };
         const auto y = [this](double v) { return int(std::lround(y0 + s * v)); };
-        return QRect(QPoint(x(start.left()), y(start.top())),
-                     QPoint(x(start.right()) + linie() - 1, y(start.bottom()) + linie() - 1));
+        return {QPoint(x(start.left()), y(start.top())),
+                QPoint(x(start.right()) + linie() - 1, y(start.bottom()) + linie() - 1)};
     }
 
     QFont schrift(const QFont& start) const

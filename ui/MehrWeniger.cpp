@@ -33,7 +33,7 @@ void MehrWeniger::setFaktor(double s)
     ab_->setFaktor(s);
 }
 
-void MehrWeniger::resizeEvent(QResizeEvent*)
+void MehrWeniger::resizeEvent(QResizeEvent* /*event*/)
 {
     const int oben = height() / 2;
     auf_->setGeometry(0, 0, width(), oben);

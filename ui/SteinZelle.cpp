@@ -65,7 +65,7 @@ void SteinZelle::setLinie(int linie)
     update();
 }
 
-void SteinZelle::paintEvent(QPaintEvent*)
+void SteinZelle::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
     const QColor text = palette().color(QPalette::WindowText);

@@ -60,7 +60,7 @@ void SteinZelleZugang::doAction(const QString& aktion)
         zelle->druecken(Rahmen::kRechts);
 }
 
-QStringList SteinZelleZugang::keyBindingsForAction(const QString&) const
+QStringList SteinZelleZugang::keyBindingsForAction(const QString& /*aktion*/) const
 {
     return {};
 }

@@ -210,15 +210,15 @@ void Steinrahmen::Form_Load()
 
 QColor Steinrahmen::Farbe(std::uint32_t wert) const
 {
-    if (wert & 0x80000000u) {
-        switch (wert & 0xFFu) {
+    if ((wert & 0x80000000U) != 0) {
+        switch (wert & 0xFFU) {
         case 0x08: return palette().color(QPalette::WindowText);
         case 0x09: return palette().color(QPalette::Base);  // title-bar text: a light ground for dark digits
         case 0x0F: return palette().color(QPalette::Button);
         default: return palette().color(QPalette::Window);
         }
     }
-    return QColor(int(wert & 0xFFu), int((wert >> 8) & 0xFFu), int((wert >> 16) & 0xFFu));
+    return {int(wert & 0xFFU), int((wert >> 8) & 0xFFU), int((wert >> 16) & 0xFFU)};
 }
 
 // Touches only the cells whose position changed since the field was last shown.
@@ -236,7 +236,7 @@ void Steinrahmen::ShowFeld(int feld)
         if (!alle && ch == gezeigtInhalt[p] && farben[p] == gezeigtFarben[p])
             continue;
         const QColor farbe = ch == Rahmen::kLeer ? Farbe(rahmen_.Hintergrund()) : Farbe(rahmen_.Farbe(farben[p] - '0'));
-        stein_[Rahmen::kSteine * feld + p]->zeige(farbe, ch, farben[p]);
+        stein_[std::size_t{Rahmen::kSteine} * std::size_t(feld) + p]->zeige(farbe, ch, farben[p]);
     }
     gezeigtInhalt = inhalt;
     gezeigtFarben = farben;
@@ -337,18 +337,18 @@ void Steinrahmen::mouseMoveEvent(QMouseEvent* event)
 }
 
 // The cell under a point of the window, or -1. Where neighbours overlap, the later cell lies on top.
-int Steinrahmen::steinBei(QPoint p) const
+int Steinrahmen::steinBei(QPoint fensterPos) const
 {
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         const int erste = Rahmen::kSteine * f;
         const QRect feld = stein_[erste]->geometry().united(stein_[erste + Rahmen::kSteine - 1]->geometry());
-        if (!feld.contains(p))
+        if (!feld.contains(fensterPos))
             continue;
         int c = Rahmen::kSpalten - 1;
-        while (stein_[erste + c]->x() > p.x())
+        while (stein_[erste + c]->x() > fensterPos.x())
             --c;
         int r = Rahmen::kZeilen - 1;
-        while (stein_[erste + Rahmen::kSpalten * r]->y() > p.y())
+        while (stein_[erste + Rahmen::kSpalten * r]->y() > fensterPos.y())
             --r;
         return erste + Rahmen::kSpalten * r + c;
     }

@@ -77,7 +77,7 @@ private:
 
     // A control's place and font at the start size.
     struct Platz {
-        QWidget* w;
+        QWidget* w = nullptr;
         QRect start;
         std::optional<QFont> schrift;
     };
@@ -89,7 +89,7 @@ private:
     Skalierung skalierung_;
     std::vector<Platz> plaetze_;
     const QFont zellenSchrift_ = fetteSchrift("Arial", 10);
-    std::array<SteinZelle*, Rahmen::kFelder * Rahmen::kSteine> stein_{};
+    std::array<SteinZelle*, std::size_t{Rahmen::kFelder} * Rahmen::kSteine> stein_{};
     std::array<KlickLabel*, Rahmen::kFelder> zahl_{};
     std::array<MehrWeniger*, Rahmen::kFelder> mehrWeniger_{};
     std::array<QPushButton*, Rahmen::kFelder - 1> bndln_{};

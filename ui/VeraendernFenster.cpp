@@ -95,7 +95,8 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
 
 void VeraendernFenster::aktualisieren()
 {
-    static const char* const zeilen[] = {"Anzahl setzen auf", "Anzahl erhöhen um", "Anzahl verringern um"};
+    static const std::array<const char*, Veraendern::kZeilen> zeilen = {"Anzahl setzen auf", "Anzahl erhöhen um",
+                                                                        "Anzahl verringern um"};
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
         op_[i]->setText(QString::fromStdString(modell_.VerndOp(i)));
         const QString name = QStringLiteral("%1. Feld: %2").arg(modell_.Feldnr() + 1).arg(QString::fromUtf8(zeilen[i]));
