@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <array>
+#include <deque>
+#include <random>
+
+#include "FensterTest.h"
+#include "MehrWeniger.h"
+#include "SteinZelle.h"
+#include "Steinrahmen.h"
+#include "VeraendernFenster.h"
+
+// Tens of thousands of random events through the real widgets; after each one every cell, count,
+// button caption and the blink timer must show what the model holds. The window redraws by diff,
+// so a stale cell or label is what this looks for. STEINRAHMEN_SEED repeats a run,
+// STEINRAHMEN_EREIGNISSE sets its length.
+class ZufallFensterTest : public FensterTest {
+    Q_OBJECT
+
+private:
+    std::mt19937 zufall;
+    std::array<SteinZelle*, 400> zellen{};
+    std::deque<QString> zuletzt;  // the last events, for the failure message
+
+    int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
+    template <typename T>
+    const T& eins(std::initializer_list<T> l)
+    {
+        return *(l.begin() + wuerfel(int(l.size())));
+    }
+    void merke(const QString& was)
+    {
+        zuletzt.push_back(was);
+        if (zuletzt.size() > 12)
+            zuletzt.pop_front();
+    }
+
+    Qt::KeyboardModifiers modifier()
+    {
+        return eins<Qt::KeyboardModifiers>({Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier, Qt::ControlModifier,
+                                            Qt::ShiftModifier, Qt::ShiftModifier,
+                                            Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier,
+                                            Qt::ControlModifier | Qt::AltModifier});
+    }
+    // A point on or near a cell: its centre, or anywhere in it, its border and the gaps included.
+    QPoint ort()
+    {
+        const QRect r = zellen[std::size_t(wuerfel(400))]->geometry();
+        if (wuerfel(2) == 0)
+            return r.center();
+        return {r.left() - 2 + wuerfel(r.width() + 4), r.top() - 2 + wuerfel(r.height() + 4)};
+    }
+    QString text()
+    {
+        static const QString zeichen = QStringLiteral("0123456789999-+.,eE&hHoO x");
+        QString t;
+        for (int n = wuerfel(6); n > 0; --n)
+            t += zeichen[wuerfel(int(zeichen.size()))];
+        return t;
+    }
+
+    void ereignis()
+    {
+        VeraendernFenster* d = fenster->verndr();
+        switch (wuerfel(d ? 12 : 10)) {
+        case 0:
+        case 1:
+        case 2: {
+            const Qt::MouseButton b = eins({Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
+            const Qt::KeyboardModifiers m = wuerfel(3) == 0 ? modifier() : Qt::NoModifier;
+            const QPoint p = ort();
+            merke(QStringLiteral("press %1 mods %2 at %3,%4").arg(int(b)).arg(int(m)).arg(p.x()).arg(p.y()));
+            if (wuerfel(10) == 0)
+                QTest::mouseDClick(fenster, b, m, p);
+            else
+                QTest::mouseClick(fenster, b, m, p);
+            break;
+        }
+        case 3:
+        case 4: {
+            const Qt::KeyboardModifiers m = modifier();
+            const Qt::MouseButtons knopf = wuerfel(4) == 0 ? Qt::LeftButton : Qt::NoButton;
+            for (int n = 1 + wuerfel(6); n > 0; --n) {
+                const QPoint p = ort();
+                merke(QStringLiteral("move mods %1 buttons %2 to %3,%4")
+                          .arg(int(m))
+                          .arg(int(knopf))
+                          .arg(p.x())
+                          .arg(p.y()));
+                QMouseEvent ev(QEvent::MouseMove, QPointF(p), fenster->mapToGlobal(QPointF(p)), Qt::NoButton, knopf, m);
+                QApplication::sendEvent(fenster, &ev);
+                pruefe();
+            }
+            break;
+        }
+        case 5: {
+            auto* mw = qobject_cast<MehrWeniger*>(finde(QStringLiteral("MehrWeniger_%1").arg(wuerfel(4))));
+            const bool auf = wuerfel(3) != 0;
+            merke(QStringLiteral("%1 %2").arg(auf ? "up" : "down", mw->objectName()));
+            QTest::mouseClick(auf ? mw->aufKnopf() : mw->abKnopf(), Qt::LeftButton);
+            break;
+        }
+        case 6: {
+            const QString name = wuerfel(2) == 0 ? QStringLiteral("Bndln_%1").arg(wuerfel(3))
+                                                 : QStringLiteral("EntBndln_%1").arg(1 + wuerfel(3));
+            merke(name);
+            QTest::mouseClick(finde(name), Qt::LeftButton);
+            break;
+        }
+        case 7: {
+            const int i = wuerfel(2);
+            merke(QStringLiteral("colour %1").arg(i));
+            QTest::mouseClick(finde(QStringLiteral("AktivFarbe_%1").arg(i)), Qt::LeftButton);
+            break;
+        }
+        case 8:
+            if (wuerfel(3) == 0) {
+                merke(QStringLiteral("Backspace on Bndln_0"));
+                QTest::keyClick(finde("Bndln_0"), Qt::Key_Backspace);
+            } else if (wuerfel(3) == 0) {
+                merke(QStringLiteral("blink"));
+                QMetaObject::invokeMethod(finde<QTimer>("Timer1"), "timeout");
+            } else {
+                merke(QStringLiteral("Backspace"));
+                QTest::keyClick(fenster, Qt::Key_Backspace);
+            }
+            break;
+        case 9: {
+            const int f = wuerfel(4);
+            merke(QStringLiteral("count label %1").arg(f));
+            QTest::mouseClick(finde(QStringLiteral("Zahl_%1").arg(f)), Qt::LeftButton);
+            break;
+        }
+        default: dialog(d); break;
+        }
+        // Closed dialogs are deleted later, as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void dialog(VeraendernFenster* d)
+    {
+        const int zeile = wuerfel(3);
+        auto* anz = finde<QLineEdit>(d, QStringLiteral("VerndAnz_%1").arg(zeile));
+        switch (wuerfel(5)) {
+        case 0:
+        case 1: {
+            const QString t = text();
+            merke(QStringLiteral("dialog row %1 text '%2'").arg(zeile).arg(t));
+            QTest::mouseClick(anz, Qt::LeftButton);
+            anz->selectAll();
+            QTest::keyClicks(anz, t);
+            break;
+        }
+        case 2:
+            merke(QStringLiteral("dialog option %1").arg(zeile));
+            QTest::mouseClick(finde(d, QStringLiteral("VerndOpt_%1").arg(zeile)), Qt::LeftButton);
+            break;
+        case 3:
+            merke(QStringLiteral("dialog OK"));
+            if (wuerfel(2) == 0)
+                QTest::mouseClick(finde(d, "VerndOK"), Qt::LeftButton);
+            else
+                QTest::keyClick(anz, Qt::Key_Return);
+            break;
+        default:
+            merke(QStringLiteral("dialog Escape"));
+            QTest::keyClick(anz, Qt::Key_Escape);
+            break;
+        }
+    }
+
+    // Every control against the model; the first difference fails the test with the seed.
+    void pruefe()
+    {
+        const Rahmen& r = fenster->rahmen();
+        QString fehler;
+        for (int f = 0; f < Rahmen::kFelder && fehler.isEmpty(); ++f) {
+            const std::string& inhalt = r.FeldInhalt(f);
+            const std::string& farben = r.FeldFarben(f);
+            for (int p = 0; p < Rahmen::kSteine; ++p) {
+                const SteinZelle* z = zellen[std::size_t(100 * f + p)];
+                const char ch = inhalt[std::size_t(p)];
+                const QColor soll = ch == Rahmen::kLeer ? fenster->Farbe(r.Hintergrund())
+                                                        : fenster->Farbe(r.Farbe(farben[std::size_t(p)] - '0'));
+                if (z->hintergrund() != soll || z->markiert() != (ch == Rahmen::kMarkiert)) {
+                    fehler = QStringLiteral("%1 shows %2%3, the model holds '%4' in colour '%5'")
+                                 .arg(z->objectName(), z->hintergrund().name(), z->markiert() ? " marked" : "")
+                                 .arg(ch)
+                                 .arg(farben[std::size_t(p)]);
+                    break;
+                }
+            }
+            const QString zahl = finde<QLabel>(QStringLiteral("Zahl_%1").arg(f))->text();
+            if (fehler.isEmpty() && zahl != QString::number(r.FeldAnzahl(f)))
+                fehler = QStringLiteral("Zahl_%1 shows %2, the model holds %3").arg(f).arg(zahl).arg(r.FeldAnzahl(f));
+        }
+        for (int i = 0; i < Rahmen::kFelder - 1 && fehler.isEmpty(); ++i) {
+            const QString b = finde<QPushButton>(QStringLiteral("Bndln_%1").arg(i))->text();
+            const QString e = finde<QPushButton>(QStringLiteral("EntBndln_%1").arg(i + 1))->text();
+            if (b != QString::fromStdString(r.BndlnCaption(i)) || e != QString::fromStdString(r.EntBndlnCaption(i + 1)))
+                fehler = QStringLiteral("buttons of gap %1 show '%2' '%3'").arg(i).arg(b, e);
+        }
+        if (fehler.isEmpty() && finde<QTimer>("Timer1")->isActive() != r.Timer1Enabled())
+            fehler = QStringLiteral("the blink timer runs: %1").arg(finde<QTimer>("Timer1")->isActive());
+        if (!fehler.isEmpty()) {
+            QStringList verlauf(zuletzt.begin(), zuletzt.end());
+            QFAIL(qPrintable(QStringLiteral("%1\nafter: %2\nrepeat with STEINRAHMEN_SEED=%3")
+                                 .arg(fehler, verlauf.join(QStringLiteral(" | ")))
+                                 .arg(saat)));
+        }
+    }
+
+    quint32 saat = 0;
+
+    // The offscreen platform cannot raise the dialog and says so each time it is opened.
+    static void filter(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+    {
+        if (!text.contains(QLatin1String("does not support raise()")))
+            vorher(typ, ort, text);
+    }
+    static inline QtMessageHandler vorher = nullptr;
+
+private slots:
+    void initTestCase() { vorher = qInstallMessageHandler(filter); }
+
+    void zufaelligeEreignisse_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("Startgröße") << QSize(881, 318);
+        QTest::newRow("doppelte Größe") << QSize(1762, 636);
+    }
+    void zufaelligeEreignisse()
+    {
+        QFETCH(QSize, groesse);
+        fenster->resize(groesse);
+        QCOMPARE(fenster->size(), groesse);
+        bool gesetzt = false;
+        saat = quint32(qEnvironmentVariableIntValue("STEINRAHMEN_SEED", &gesetzt));
+        if (!gesetzt)
+            saat = std::random_device{}();
+        const int anzahl = qEnvironmentVariableIsSet("STEINRAHMEN_EREIGNISSE")
+                               ? qEnvironmentVariableIntValue("STEINRAHMEN_EREIGNISSE")
+                               : 20000;
+        qInfo("seed %u, %d events", saat, anzahl);
+        zufall.seed(saat);
+        zuletzt.clear();
+        for (std::size_t i = 0; i < zellen.size(); ++i)
+            zellen[i] = finde<SteinZelle>(QStringLiteral("Stein_%1").arg(i));
+        for (int i = 0; i < anzahl; ++i) {
+            ereignis();
+            pruefe();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_MAIN(ZufallFensterTest)
+#include "ZufallFensterTest.moc"
