@@ -25,7 +25,8 @@ private:
     void klick(const QString& control, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(finde(control), b); }
 
 private slots:
-    void jedesBedienelementHatEinenNamen()
+    // Every control of the main window says what it is, and assistive tools can work it.
+    void jedesBedienelementHatNamenUndAktion()
     {
         QStringList ohne;
         for (QWidget* w : fenster->findChildren<QWidget*>()) {
@@ -33,7 +34,8 @@ private slots:
                                    || qobject_cast<QAbstractButton*>(w)
                                    || w->objectName().startsWith(QLatin1String("Zahl_"))
                                    || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
-            if (bedienbar && name(w).isEmpty())
+            const QAccessibleActionInterface* aktionen = QAccessible::queryAccessibleInterface(w)->actionInterface();
+            if (bedienbar && (name(w).isEmpty() || !aktionen || aktionen->actionNames().isEmpty()))
                 ohne << w->objectName();
         }
         QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(QLatin1Char(' '))));

@@ -150,24 +150,6 @@ private slots:
         QCOMPARE(fenster->rahmen().AktuelleFarbe(), '2');
     }
 
-    // Every control of the main window can be worked, and says in German what it is.
-    void jedesBedienelementHatEineAktion()
-    {
-        QStringList ohne;
-        for (QWidget* w : fenster->findChildren<QWidget*>()) {
-            const bool bedienbar = w->objectName().startsWith(QLatin1String("Stein_"))
-                                   || qobject_cast<QAbstractButton*>(w)
-                                   || w->objectName().startsWith(QLatin1String("Zahl_"))
-                                   || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
-            QAccessibleInterface* z = zugang(w);
-            if (bedienbar
-                && (!z->actionInterface() || z->actionInterface()->actionNames().isEmpty()
-                    || z->text(QAccessible::Name).isEmpty()))
-                ohne << w->objectName();
-        }
-        QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(QLatin1Char(' '))));
-    }
-
     // The count label's action opens the dialog; the dialog is then worked by actions and text alone.
     void dialogDurchAktionen()
     {
