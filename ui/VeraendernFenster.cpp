@@ -84,13 +84,17 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
 
     aktualisieren();
     anz_[0]->setFocus();
+}
 
-    // The dialog shows no icon, not even the one it would take over from the main window. Its own
-    // platform window is created for that with create(), not winId(): winId() marks the dialog as
-    // a native widget, and Qt then makes every sibling native too, the main window's controls
-    // included, which would take the pointer moves away from the main window.
-    create();
-    windowHandle()->setIcon(QIcon());
+// The dialog shows no icon, not even the one it would take over from the main window. Its platform
+// window exists from the first show on; the icon is cleared there, before the window is mapped, and
+// the dialog never asks for a window of its own earlier: that would mark it native, and Qt would
+// then make its siblings, the main window's controls, native too.
+void VeraendernFenster::showEvent(QShowEvent* event)
+{
+    if (QWindow* fenster = windowHandle())
+        fenster->setIcon(QIcon());
+    QDialog::showEvent(event);
 }
 
 void VeraendernFenster::aktualisieren()

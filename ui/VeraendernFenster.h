@@ -30,6 +30,7 @@ signals:
     void ok();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
