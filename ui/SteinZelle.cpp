@@ -29,7 +29,6 @@ void SteinZelle::zeige(const QColor& hintergrund, char zustand, char farbe)
     if (zustand == zustand_ && farbe == farbe_ && hintergrund == hintergrund_)
         return;
     hintergrund_ = hintergrund;
-    markiert_ = zustand == Rahmen::kMarkiert;
     zustand_ = zustand;
     farbe_ = farbe;
     update();
@@ -52,7 +51,7 @@ QString SteinZelle::zugaenglicheBeschreibung() const
     QString s = farbe_ == '1'   ? QStringLiteral("gelber Stein")
                 : farbe_ == '2' ? QStringLiteral("blauer Stein")
                                 : QStringLiteral("Stein");
-    if (markiert_)
+    if (markiert())
         s += QStringLiteral(", markiert");
     return s;
 }
@@ -71,7 +70,7 @@ void SteinZelle::paintEvent(QPaintEvent* /*event*/)
     const QColor text = palette().color(QPalette::WindowText);
     p.fillRect(rect(), text);
     p.fillRect(rect().adjusted(linie_, linie_, -linie_, -linie_), hintergrund_);
-    if (markiert_) {
+    if (markiert()) {
         p.setPen(text);
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("X"));
     }

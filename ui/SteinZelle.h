@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "Rahmen.h"
+
 // One stone cell: a bordered square in its stone's colour, with an "X" when
 // the stone is marked. It paints itself, and repaints only when its look changes.
 // The mouse goes through it to the window, which knows which cell lies where.
@@ -16,7 +18,7 @@ public:
 
     int index() const { return index_; }
     QColor hintergrund() const { return hintergrund_; }
-    bool markiert() const { return markiert_; }
+    bool markiert() const { return zustand_ == Rahmen::kMarkiert; }
     // Shows a position of the frame: its state and colour digit, drawn in `hintergrund`.
     void zeige(const QColor& hintergrund, char zustand, char farbe);
     // Width of the border line, in pixels: the window's scale.
@@ -40,8 +42,7 @@ protected:
 private:
     int index_;
     QColor hintergrund_;
-    bool markiert_ = false;
-    char zustand_ = '0';
+    char zustand_ = Rahmen::kLeer;
     char farbe_ = '0';
     int linie_ = 1;
 };
