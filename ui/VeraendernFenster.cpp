@@ -22,16 +22,11 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
       okKnopf_(new QPushButton(this))
 {
     const Skalierung sk{s};
-    const auto twipsRect = [&sk](int links, int oben, int breite, int hoehe) {
-        return sk.rect(::twipsRect(links, oben, breite, hoehe));
-    };
-    const auto fetteSchrift = [&sk](const char* familie, double punkte) {
-        return sk.schrift(::fetteSchrift(familie, punkte));
-    };
+    const QFont zeilenSchrift = sk.schrift(fetteSchrift("Arial", 12));
     setObjectName(QStringLiteral("Veraendern"));
     setWindowTitle(QStringLiteral("Verändern"));
     setModal(false);
-    setFixedSize(twipsRect(0, 0, 3180, 2520).size());
+    setFixedSize(sk.rect(twipsRect(0, 0, 3180, 2520)).size());
     QStyle* stil = nullptr;
     if (s != 1.0) {
         setFont(sk.schrift(font()));
@@ -42,20 +37,20 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
         const int oben = 480 + 480 * i;
         opt_[i] = new QRadioButton(this);
         opt_[i]->setObjectName(QStringLiteral("VerndOpt_%1").arg(i));
-        opt_[i]->setGeometry(twipsRect(240, oben, 255, 255));
+        opt_[i]->setGeometry(sk.rect(twipsRect(240, oben, 255, 255)));
         if (stil)
             opt_[i]->setStyle(stil);
         gruppe_->addButton(opt_[i], i);
 
         op_[i] = new QLabel(this);
         op_[i]->setObjectName(QStringLiteral("VerndOp_%1").arg(i));
-        op_[i]->setGeometry(twipsRect(600, oben, 1095, 255));
-        op_[i]->setFont(fetteSchrift("Arial", 12));
+        op_[i]->setGeometry(sk.rect(twipsRect(600, oben, 1095, 255)));
+        op_[i]->setFont(zeilenSchrift);
 
         anz_[i] = new QLineEdit(this);
         anz_[i]->setObjectName(QStringLiteral("VerndAnz_%1").arg(i));
-        anz_[i]->setGeometry(twipsRect(1800, oben, 615, 285));
-        anz_[i]->setFont(fetteSchrift("Arial", 12));
+        anz_[i]->setGeometry(sk.rect(twipsRect(1800, oben, 615, 285)));
+        anz_[i]->setFont(zeilenSchrift);
         // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
         anz_[i]->setStyleSheet(
             QStringLiteral("QLineEdit { border: %1px solid palette(dark); padding: 0px; }").arg(sk.linie()));
@@ -71,7 +66,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
 
     okKnopf_->setObjectName(QStringLiteral("VerndOK"));
     okKnopf_->setText(QStringLiteral("OK"));
-    okKnopf_->setGeometry(twipsRect(840, 1920, 855, 375));
+    okKnopf_->setGeometry(sk.rect(twipsRect(840, 1920, 855, 375)));
     okKnopf_->setDefault(true);
     connect(okKnopf_, &QPushButton::clicked, this, &VeraendernFenster::ok);
 
