@@ -4,13 +4,12 @@
 #include "Steinrahmen.h"
 
 #include <QFont>
+#include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-
-#include <QFrame>
 #include <QTouchEvent>
 
 #include "KlickLabel.h"
