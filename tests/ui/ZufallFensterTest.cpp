@@ -244,8 +244,9 @@ private slots:
         QFETCH(QSize, groesse);
         fenster->resize(groesse);
         QCOMPARE(fenster->size(), groesse);
+        // Seeds are printed unsigned and may exceed an int, so they are read back unsigned.
         bool gesetzt = false;
-        saat = quint32(qEnvironmentVariableIntValue("STEINRAHMEN_SEED", &gesetzt));
+        saat = qEnvironmentVariable("STEINRAHMEN_SEED").toUInt(&gesetzt);
         if (!gesetzt)
             saat = std::random_device{}();
         const int anzahl = qEnvironmentVariableIsSet("STEINRAHMEN_EREIGNISSE")
