@@ -29,7 +29,12 @@ class ZufallFensterTest : public FensterTest {
 
 private:
     std::mt19937 zufall;
+    // The controls that are checked after every event, looked up once.
     std::array<SteinZelle*, 400> zellen{};
+    std::array<QLabel*, Rahmen::kFelder> zahlen{};
+    std::array<QPushButton*, Rahmen::kFelder - 1> bndln{};
+    std::array<QPushButton*, Rahmen::kFelder - 1> entBndln{};  // EntBndln_1..3
+    QTimer* timer1 = nullptr;
     std::deque<QString> zuletzt;  // the last events, for the failure message
 
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
@@ -43,6 +48,12 @@ private:
         zuletzt.push_back(was);
         if (zuletzt.size() > 12)
             zuletzt.pop_front();
+    }
+    // A left click on a control of the main window, by its name.
+    void klicke(const QString& name)
+    {
+        merke(name);
+        QTest::mouseClick(finde(name), Qt::LeftButton);
     }
 
     Qt::KeyboardModifiers modifier()
@@ -110,37 +121,24 @@ private:
             QTest::mouseClick(auf ? mw->aufKnopf() : mw->abKnopf(), Qt::LeftButton);
             break;
         }
-        case 6: {
-            const QString name = wuerfel(2) == 0 ? QStringLiteral("Bndln_%1").arg(wuerfel(3))
-                                                 : QStringLiteral("EntBndln_%1").arg(1 + wuerfel(3));
-            merke(name);
-            QTest::mouseClick(finde(name), Qt::LeftButton);
+        case 6:
+            klicke(wuerfel(2) == 0 ? QStringLiteral("Bndln_%1").arg(wuerfel(3))
+                                   : QStringLiteral("EntBndln_%1").arg(1 + wuerfel(3)));
             break;
-        }
-        case 7: {
-            const int i = wuerfel(2);
-            merke(QStringLiteral("colour %1").arg(i));
-            QTest::mouseClick(finde(QStringLiteral("AktivFarbe_%1").arg(i)), Qt::LeftButton);
-            break;
-        }
+        case 7: klicke(QStringLiteral("AktivFarbe_%1").arg(wuerfel(2))); break;
         case 8:
             if (wuerfel(3) == 0) {
                 merke(QStringLiteral("Backspace on Bndln_0"));
                 QTest::keyClick(finde("Bndln_0"), Qt::Key_Backspace);
             } else if (wuerfel(3) == 0) {
                 merke(QStringLiteral("blink"));
-                QMetaObject::invokeMethod(finde<QTimer>("Timer1"), "timeout");
+                QMetaObject::invokeMethod(timer1, "timeout");
             } else {
                 merke(QStringLiteral("Backspace"));
                 QTest::keyClick(fenster, Qt::Key_Backspace);
             }
             break;
-        case 9: {
-            const int f = wuerfel(4);
-            merke(QStringLiteral("count label %1").arg(f));
-            QTest::mouseClick(finde(QStringLiteral("Zahl_%1").arg(f)), Qt::LeftButton);
-            break;
-        }
+        case 9: klicke(QStringLiteral("Zahl_%1").arg(wuerfel(4))); break;
         default: dialog(d); break;
         }
         // Closed dialogs are deleted later, as the event loop would.
@@ -200,18 +198,18 @@ private:
                     break;
                 }
             }
-            const QString zahl = finde<QLabel>(QStringLiteral("Zahl_%1").arg(f))->text();
+            const QString zahl = zahlen[std::size_t(f)]->text();
             if (fehler.isEmpty() && zahl != QString::number(r.FeldAnzahl(f)))
                 fehler = QStringLiteral("Zahl_%1 shows %2, the model holds %3").arg(f).arg(zahl).arg(r.FeldAnzahl(f));
         }
         for (int i = 0; i < Rahmen::kFelder - 1 && fehler.isEmpty(); ++i) {
-            const QString b = finde<QPushButton>(QStringLiteral("Bndln_%1").arg(i))->text();
-            const QString e = finde<QPushButton>(QStringLiteral("EntBndln_%1").arg(i + 1))->text();
+            const QString b = bndln[std::size_t(i)]->text();
+            const QString e = entBndln[std::size_t(i)]->text();
             if (b != QString::fromStdString(r.BndlnCaption(i)) || e != QString::fromStdString(r.EntBndlnCaption(i + 1)))
                 fehler = QStringLiteral("buttons of gap %1 show '%2' '%3'").arg(i).arg(b, e);
         }
-        if (fehler.isEmpty() && finde<QTimer>("Timer1")->isActive() != r.Timer1Enabled())
-            fehler = QStringLiteral("the blink timer runs: %1").arg(finde<QTimer>("Timer1")->isActive());
+        if (fehler.isEmpty() && timer1->isActive() != r.Timer1Enabled())
+            fehler = QStringLiteral("the blink timer runs: %1").arg(timer1->isActive());
         if (!fehler.isEmpty()) {
             QStringList verlauf(zuletzt.begin(), zuletzt.end());
             QFAIL(qPrintable(QStringLiteral("%1\nafter: %2\nrepeat with STEINRAHMEN_SEED=%3")
@@ -257,6 +255,13 @@ private slots:
         zuletzt.clear();
         for (std::size_t i = 0; i < zellen.size(); ++i)
             zellen[i] = finde<SteinZelle>(QStringLiteral("Stein_%1").arg(i));
+        for (std::size_t f = 0; f < zahlen.size(); ++f)
+            zahlen[f] = finde<QLabel>(QStringLiteral("Zahl_%1").arg(f));
+        for (std::size_t i = 0; i < bndln.size(); ++i) {
+            bndln[i] = finde<QPushButton>(QStringLiteral("Bndln_%1").arg(i));
+            entBndln[i] = finde<QPushButton>(QStringLiteral("EntBndln_%1").arg(i + 1));
+        }
+        timer1 = finde<QTimer>("Timer1");
         for (int i = 0; i < anzahl; ++i) {
             ereignis();
             pruefe();
