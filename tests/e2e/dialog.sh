@@ -10,13 +10,10 @@ programm_starten "$1"
 klick 680 72
 klick 744 244
 dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Verändern$' | head -n1) || fail "no dialog"
-info=$(xwininfo -id "$dlg")
-[ "$(awk '/^ *Width:/{print $NF}' <<<"$info")x$(awk '/^ *Height:/{print $NF}' <<<"$info")" = "212x168" ] \
-  || fail "dialog client area is not 212x168"
+read -r dx dy dw dh <<<"$(geometrie "$dlg")"
+[ "${dw}x$dh" = "212x168" ] || fail "dialog client area is not 212x168"
 xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main window has no 32 x 32 icon"
 xprop -id "$dlg" _NET_WM_ICON | grep -q 'not found' || fail "the dialog shows an icon"
-dx=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
-dy=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
 xdotool mousemove $((dx + 100)) $((dy + 10))
 sleep 0.2
 xdotool key ctrl+a

@@ -21,9 +21,7 @@ zeile=0
 for weg in OK Enter Escape; do
   klick 744 244
   dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Verändern$' | head -n1) || fail "no dialog ($weg)"
-  info=$(xwininfo -id "$dlg")
-  dx=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
-  dy=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+  read -r dx dy _ _ <<<"$(geometrie "$dlg")"
   case $weg in
     OK) xdotool mousemove $((dx + 84)) $((dy + 140)) sleep 0.05 click 1 ;;
     Enter) xdotool mousemove $((dx + 100)) $((dy + 10)) sleep 0.1 key Return ;;

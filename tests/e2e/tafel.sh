@@ -12,11 +12,9 @@ start=$(import -window "$win" rgb:- | md5sum | cut -c1-32)
 
 groesse() {
   xdotool windowsize "$win" "$1" "$2"
-  local i info
+  local i
   for i in $(seq 50); do
-    info=$(xwininfo -id "$win")
-    ww=$(awk '/^ *Width:/{print $NF}' <<<"$info")
-    wh=$(awk '/^ *Height:/{print $NF}' <<<"$info")
+    read -r _ _ ww wh <<<"$(geometrie "$win")"
     [ "${ww}x$wh" = "$1x$2" ] && break
     sleep 0.1
   done

@@ -27,19 +27,20 @@ x_starten() {
   export DISPLAY=":$(head -n1 "$tmp/display")"
 }
 
-# Starts the program and waits for its main window; sets app_pid, win, wx, wy.
+# Client area of a window: prints its absolute x and y, its width and its height.
+geometrie() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x = $NF} /Absolute upper-left Y/{y = $NF}
+                           /^ *Width:/{w = $NF} /^ *Height:/{h = $NF} END {print x, y, w, h}'
+}
+
+# Starts the program and waits for its main window; sets app_pid, win, wx, wy, ww, wh.
 programm_starten() {
   QT_QPA_PLATFORM=xcb "$@" 2>"$tmp/stderr" &
   app_pid=$!
   pids+=("$app_pid")
   win=$(timeout 15 xdotool search --sync --onlyvisible --name 'steinrahmen\.example' | head -n1) || fail "no main window"
   sleep 0.3
-  local info
-  info=$(xwininfo -id "$win")
-  wx=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
-  wy=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
-  ww=$(awk '/^ *Width:/{print $NF}' <<<"$info")
-  wh=$(awk '/^ *Height:/{print $NF}' <<<"$info")
+  read -r wx wy ww wh <<<"$(geometrie "$win")"
 }
 
 klick() { xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.05 click "${3:-1}"; sleep 0.1; }
