@@ -296,6 +296,8 @@ void Rahmen::VerndOK_Click()
 {
     if (!verndr_.Aktiv)
         return;
+    // Raising and lowering start from the stones there now: the field may have changed under the open dialog.
+    Anzahl = feldAnzahl_[verndrFeld_];
     Anzahl = verndr_.VerndOK_Click(Anzahl, Leer);
     dialogAnwenden(verndrFeld_);
     bewegungVollenden();

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Rahmen.h"
@@ -211,6 +213,102 @@ INSTANTIATE_TEST_SUITE_P(Faelle, VeraendernWartetTest,
                                          WarteDialogFall{"EntbuendelnZehnDazuUeberschiesst", false, 0, 1, "10", false,
                                                          7}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog stays open on field 1 (twelve stones, the first ten marked) while its field changes;
+// OK then raises or lowers the count that is there at OK, not the one the dialog opened with.
+enum class Dazwischen { Nichts, DreiLegen, ZweiNehmen, MarkierteLoeschen, BuendelVerlaesst, EntbuendelnKommt };
+
+struct OffenFall {
+    const char* name;
+    Dazwischen dazwischen;
+    int anzahlBeiOk;
+};
+
+class VeraendernOffenTest : public testing::TestWithParam<std::tuple<OffenFall, int>> {};
+
+TEST_P(VeraendernOffenTest, RowsOneAndTwoCountFromTheFieldAtOk)
+{
+    const auto& [fall, zeile] = GetParam();
+    Rahmen r;
+    lege(r, 1, inhalt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    lege(r, 2, inhalt({1}, {1}));
+    ASSERT_TRUE(r.Zahl_Click(1));
+    switch (fall.dazwischen) {
+    case Dazwischen::Nichts: break;
+    case Dazwischen::DreiLegen:
+        for (int p : {20, 21, 22})
+            r.Stein_MouseDown(stein(1, p), Rahmen::kLinks, 0);
+        break;
+    case Dazwischen::ZweiNehmen:
+        for (int p : {11, 12})
+            r.Stein_MouseDown(stein(1, p), Rahmen::kLinks, 0);
+        break;
+    case Dazwischen::MarkierteLoeschen:
+        r.Stein_MouseDown(stein(1, 50), Rahmen::kRechts, 0);  // an empty cell: only makes field 1 current
+        r.Form_KeyPress(Rahmen::kBackspace);
+        break;
+    case Dazwischen::BuendelVerlaesst:
+        r.Bndln_Click(1);
+        r.Stein_MouseDown(stein(2, 30), Rahmen::kLinks, 0);
+        ASSERT_FALSE(r.BndlnAktiv());
+        break;
+    case Dazwischen::EntbuendelnKommt:
+        r.EntBndln_Click(2);
+        for (int i = 0; i < 10; ++i)
+            r.MehrWeniger_UpClick(1);
+        ASSERT_FALSE(r.EntBndlnAktiv());
+        break;
+    }
+    ASSERT_TRUE(r.Verndr().Aktiv);
+    ASSERT_EQ(r.FeldAnzahl(1), fall.anzahlBeiOk);
+
+    const int c = fall.anzahlBeiOk;
+    const std::array<std::string, 3> texte = {"30", "5", "2"};
+    const std::array<int, 3> erwartet = {30, c + 5, c - 2};
+    r.Verndr().VerndAnz_Click(zeile);
+    r.Verndr().setzeText(zeile, texte.at(std::size_t(zeile)));
+    r.VerndOK_Click();
+    EXPECT_EQ(r.FeldAnzahl(1), erwartet.at(std::size_t(zeile)));
+    EXPECT_EQ(r.FeldInhalt(1), gepackt(erwartet.at(std::size_t(zeile))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, VeraendernOffenTest,
+    testing::Combine(testing::Values(OffenFall{"Unveraendert", Dazwischen::Nichts, 12},
+                                     OffenFall{"DreiGelegt", Dazwischen::DreiLegen, 15},
+                                     OffenFall{"ZweiGenommen", Dazwischen::ZweiNehmen, 10},
+                                     OffenFall{"MarkierteGeloescht", Dazwischen::MarkierteLoeschen, 2},
+                                     OffenFall{"BuendelVerliessDasFeld", Dazwischen::BuendelVerlaesst, 2},
+                                     OffenFall{"EntbuendelnKamInsFeld", Dazwischen::EntbuendelnKommt, 22}),
+                     testing::Values(0, 1, 2)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_Zeile" + std::to_string(std::get<1>(info.param));
+    });
+
+// A row whose test fails keeps the count there at OK: lowering by more than is there, raising past 100.
+TEST(VeraendernOffen, AFailedRowKeepsTheStonesLaidWhileTheDialogWasOpen)
+{
+    Rahmen r;
+    lege(r, 0, inhalt({1, 2, 3}));
+    ASSERT_TRUE(r.Zahl_Click(0));
+    for (int p : {4, 5, 6})
+        r.Stein_MouseDown(stein(0, p), Rahmen::kLinks, 0);
+    r.Verndr().VerndAnz_Click(2);
+    r.Verndr().setzeText(2, "5");
+    r.VerndOK_Click();
+    EXPECT_EQ(r.FeldAnzahl(0), 1) << "6 - 5, not 3 - 5 refused";
+
+    for (int p = 2; p <= 98; ++p)
+        r.Stein_MouseDown(stein(0, p), Rahmen::kLinks, 0);
+    ASSERT_EQ(r.FeldAnzahl(0), 98);
+    ASSERT_TRUE(r.Zahl_Click(0));
+    r.Stein_MouseDown(stein(0, 99), Rahmen::kLinks, 0);
+    r.Verndr().VerndAnz_Click(1);
+    r.Verndr().setzeText(1, "2");
+    r.VerndOK_Click();
+    EXPECT_EQ(r.FeldAnzahl(0), 99) << "99 + 2 is refused, and the 99 stones stay";
+    EXPECT_EQ(r.FeldInhalt(0), gepackt(99));
+}
 
 TEST(VeraendernWartet, ADialogOpenedBeforeTheMoveCannotChangeItsSource)
 {

@@ -157,6 +157,37 @@ private slots:
         QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
     }
 
+    // The platform takes a touch away (for a gesture of its own): the hold never acts, a drag lays no
+    // more stones, what the platform still sends of that finger is ignored, and the next touch works.
+    void abgebrochenerFingerTutNichtsMehr()
+    {
+        const auto abbrechen = [this] {
+            QTouchEvent abbruch(QEvent::TouchCancel, geraet);
+            QApplication::sendEvent(fenster, &abbruch);
+        };
+        QTimer* t = halten();
+        runter(40);
+        abbrechen();
+        QVERIFY(!t->isActive());
+        QTest::qWait(3 * t->interval());
+        zu(41);
+        hoch(41);
+        QCOMPARE(inhalt(0).mid(40, 2), QStringLiteral("00"));
+
+        runter(60);
+        zu(61);
+        abbrechen();
+        zu(62);
+        hoch(62);
+        QCOMPARE(inhalt(0).mid(60, 3), QStringLiteral("110"));
+
+        tippe(70);
+        QVERIFY(gelegt(70));
+        halte(71);
+        hoch(71);
+        QVERIFY(!gelegt(71));
+    }
+
     // Only the first finger counts; a second one on the screen changes nothing.
     void zweiterFingerZaehltNicht()
     {

@@ -177,6 +177,56 @@ private slots:
         QCOMPARE(nativ(), QStringList());
     }
 
+    // Stones laid with the mouse under the open dialog count: "+ 1" raises the six stones there to seven.
+    void erhoehenZaehltDieSteineBeiOk()
+    {
+        for (int i : {0, 1, 2})
+            QTest::mouseClick(zelle(i), Qt::LeftButton);
+        VeraendernFenster* d = oeffne(0);
+        for (int i : {10, 11, 12})
+            QTest::mouseClick(zelle(i), Qt::LeftButton);
+        QCOMPARE(zahl(0)->text(), QStringLiteral("6"));
+        QCOMPARE(anz(0)->text(), QStringLiteral("3"));  // the first box keeps the count at opening
+        tippe(1, QStringLiteral("1"));
+        QTest::mouseClick(finde(d, "VerndOK"), Qt::LeftButton);
+        QCOMPARE(zahl(0)->text(), QStringLiteral("7"));
+        QCOMPARE(gelegt(0), 7);
+    }
+
+    // The dialog opens at the main window's factor and applies its result at whatever size the
+    // window has by OK; the next opening takes the new factor.
+    void fenstergroesseWechseltBeiOffenemDialog_data()
+    {
+        QTest::addColumn<QSize>("beimOeffnen");
+        QTest::addColumn<QSize>("beimOk");
+        QTest::addColumn<QSize>("dialogDanach");
+        QTest::newRow("größer") << QSize(881, 318) << QSize(1762, 636) << QSize(424, 336);
+        QTest::newRow("kleiner") << QSize(1762, 636) << QSize(881, 318) << QSize(212, 168);
+    }
+    void fenstergroesseWechseltBeiOffenemDialog()
+    {
+        QFETCH(QSize, beimOeffnen);
+        QFETCH(QSize, beimOk);
+        QFETCH(QSize, dialogDanach);
+        fenster->resize(beimOeffnen);
+        QTest::mouseClick(zelle(205), Qt::LeftButton);
+        VeraendernFenster* d = oeffne(2);
+        fenster->resize(beimOk);
+        QCOMPARE(fenster->size(), beimOk);
+        QTest::mouseClick(zelle(206), Qt::LeftButton);
+        tippe(1, QStringLiteral("3"));
+        QTest::keyClick(anz(1), Qt::Key_Return);
+        QCOMPARE(zahl(2)->text(), QStringLiteral("5"));
+        QCOMPARE(gelegt(2), 5);
+        QTRY_VERIFY(!fenster->verndr());
+        QCOMPARE(zelle(204)->geometry().size(), zelle(205)->geometry().size());
+        QVERIFY(zelle(204)->geometry().intersects(fenster->rect()));
+
+        d = oeffne(2);
+        QCOMPARE(d->size(), dialogDanach);
+        QCOMPARE(anz(0)->text(), QStringLiteral("5"));
+    }
+
     void hauptfensterBleibtBedienbar()
     {
         oeffne(0);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cmath>
 #include <deque>
 #include <random>
 
@@ -19,6 +20,7 @@
 #include "SteinZelle.h"
 #include "Steinrahmen.h"
 #include "VeraendernFenster.h"
+#include "ZahlLesen.h"
 
 // Tens of thousands of random events through the real widgets; after each one every cell, count,
 // button caption and the blink timer must show what the model holds. The window redraws by diff,
@@ -163,13 +165,29 @@ private:
             merke(QStringLiteral("dialog option %1").arg(zeile));
             QTest::mouseClick(finde(d, QStringLiteral("VerndOpt_%1").arg(zeile)), Qt::LeftButton);
             break;
-        case 3:
+        case 3: {
             merke(QStringLiteral("dialog OK"));
+            const Rahmen& r = fenster->rahmen();
+            const int feld = r.Verndr().Feldnr();
+            const int reihe = r.Verndr().VerndOpt();
+            const double v = ZahlLesen(r.Verndr().VerndAnz(reihe));
+            const double c = r.FeldAnzahl(feld);  // the count at OK, after whatever happened while open
+            const bool wartet = r.BndlnAktiv() || r.EntBndlnAktiv();
             if (wuerfel(2) == 0)
                 QTest::mouseClick(finde(d, "VerndOK"), Qt::LeftButton);
             else
                 QTest::keyClick(anz, Qt::Key_Return);
+            // Raising and lowering start from the count at OK.
+            const double soll = reihe == 1 && v + c <= 100 ? c + v : reihe == 2 && v <= c ? c - v : c;
+            if (!wartet && reihe != 0 && std::abs(soll) < 30000 && r.FeldAnzahl(feld) != std::nearbyint(soll))
+                QFAIL(qPrintable(QStringLiteral("OK in row %1 made %2 of %3, not %4; repeat with STEINRAHMEN_SEED=%5")
+                                     .arg(reihe)
+                                     .arg(r.FeldAnzahl(feld))
+                                     .arg(c)
+                                     .arg(soll)
+                                     .arg(saat)));
             break;
+        }
         default:
             merke(QStringLiteral("dialog Escape"));
             QTest::keyClick(anz, Qt::Key_Escape);
