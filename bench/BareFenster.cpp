@@ -3,57 +3,51 @@
 
 #include "BareFenster.h"
 
-#include <algorithm>
-
 #include <QLabel>
 #include <QPushButton>
 
+#include "Orte.h"
+
 namespace {
-QLabel* label(QWidget* parent, int x, int y, int b, int h, const char* text = "")
+QLabel* label(QWidget* parent, const char* text = "")
 {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setGeometry(x, y, b, h);
     return l;
 }
-QPushButton* knopf(QWidget* parent, int x, int y, int b, int h, const char* text = "")
+QPushButton* knopf(QWidget* parent, const char* text = "")
 {
-    auto* k = new QPushButton(QString::fromLatin1(text), parent);
-    k->setGeometry(x, y, b, h);
-    return k;
+    return new QPushButton(QString::fromLatin1(text), parent);
 }
-}
+}  // namespace
 
 BareFenster::BareFenster()
 {
-    resize(881, 318);
-    setMinimumSize(881, 318);
+    resize(anordnung_.start());
+    setMinimumSize(anordnung_.start());
     for (int f = 0; f < 4; ++f) {
         for (int i = 0; i < 100; ++i) {
-            QLabel* l = label(this, 672 - 208 * f + 16 * (i % 10), 64 + 16 * (i / 10), 17, 17);
+            QLabel* l = label(this);
+            anordnung_.platziere(l, Ort::stein(f, i / 10, i % 10).px());
             if (!ersteZelle_)
                 ersteZelle_ = l;
         }
-        label(this, 720 - 208 * f, 232, 49, 25, "0");
-        knopf(this, 768 - 208 * f, 232, 17, 12);
-        knopf(this, 768 - 208 * f, 244, 17, 13);
+        anordnung_.platziere(label(this, "0"), Ort::zahl(f).px());
+        // The two arrows of a spin button, one above the other.
+        const QRect mw = Ort::mehrWeniger(f).px();
+        anordnung_.platziere(knopf(this), QRect(mw.x(), mw.y(), mw.width(), mw.height() / 2));
+        anordnung_.platziere(knopf(this),
+                             QRect(mw.x(), mw.y() + mw.height() / 2, mw.width(), mw.height() - mw.height() / 2));
     }
     for (int i = 0; i < 3; ++i) {
-        knopf(this, 632 - 208 * i, 160, 33, 17, "<--");
-        knopf(this, 632 - 208 * i, 112, 33, 17, "-->");
+        anordnung_.platziere(knopf(this, "<--"), Ort::bndln(i).px());
+        anordnung_.platziere(knopf(this, "-->"), Ort::entBndln(i + 1).px());
     }
-    label(this, 440, 32, 17, 17, "X");
-    label(this, 424, 32, 17, 17);
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        plaetze_.emplace_back(w, w->geometry());
+    anordnung_.platziere(label(this, "X"), Ort::aktivFarbe(0).px());
+    anordnung_.platziere(label(this), Ort::aktivFarbe(1).px());
 }
 
-void BareFenster::resizeEvent(QResizeEvent*)
+void BareFenster::resizeEvent(QResizeEvent* /*event*/)
 {
-    const double s = std::max(1.0, std::min(width() / 881.0, height() / 318.0));
-    const double x0 = (width() - s * 881) / 2;
-    const double y0 = (height() - s * 318) / 2;
-    for (const auto& [w, r] : plaetze_)
-        w->setGeometry(
-            QRect(QPoint(int(x0 + s * r.x()), int(y0 + s * r.y())), QSize(int(s * r.width()), int(s * r.height()))));
+    anordnung_.anwenden(size());
 }

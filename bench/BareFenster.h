@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include <utility>
-#include <vector>
+#include "Anordnung.h"
+#include "Orte.h"
 
 class QLabel;
 
@@ -23,6 +23,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    Anordnung anordnung_{Ort::fenster.groesse()};
     QLabel* ersteZelle_ = nullptr;
-    std::vector<std::pair<QWidget*, QRect>> plaetze_;
 };

@@ -43,13 +43,14 @@ void start(benchmark::State& state)
 BENCHMARK_TEMPLATE(start, Steinrahmen)->Name("start/steinrahmen")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(start, BareFenster)->Name("start/floor")->Unit(benchmark::kMillisecond);
 
-// A pointer move over the middle of a cell, delivered where the platform delivers it: to the window.
+// A pointer move over the middle of a cell, delivered where the platform delivers it: to the board
+// beneath the cells.
 void bewege(QWidget* zelle, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* fenster = zelle->window();
+    QWidget* brett = zelle->parentWidget();
     const QPointF ort = zelle->geometry().center();
-    QMouseEvent ev(QEvent::MouseMove, ort, fenster->mapToGlobal(ort), Qt::NoButton, Qt::NoButton, modifiers);
-    QApplication::sendEvent(fenster, &ev);
+    QMouseEvent ev(QEvent::MouseMove, ort, brett->mapToGlobal(ort), Qt::NoButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(brett, &ev);
     zeichnen();
 }
 
@@ -128,10 +129,10 @@ void modell(benchmark::State& state)
         switch (art(gen)) {
         case 0:
         case 1:
-        case 2: r.Stein_MouseDown(stein(gen), Rahmen::kLinks, 0); break;
-        case 3: r.Stein_MouseDown(stein(gen), Rahmen::kRechts, 0); break;
+        case 2: r.Stein_MouseDown(stein(gen), Knopf::Links, Umschalt::Keine); break;
+        case 3: r.Stein_MouseDown(stein(gen), Knopf::Rechts, Umschalt::Keine); break;
         case 4:
-        case 5: r.Stein_MouseMove(stein(gen), Rahmen::kCtrl); break;
+        case 5: r.Stein_MouseMove(stein(gen), Umschalt::Ctrl); break;
         case 6: r.MehrWeniger_UpClick(feld(gen)); break;
         case 7: r.MehrWeniger_DownClick(feld(gen)); break;
         case 8: r.Bndln_Click(feld(gen)); break;

@@ -23,10 +23,10 @@ void Beruehrung::bewegt(int index)
             return;
         // Leaving the first cell before the hold starts a Ctrl sweep there, as a press with Ctrl would.
         zustand_ = Zustand::Ziehen;
-        rahmen_.Stein_MouseDown(start_, Rahmen::kLinks, Rahmen::kCtrl);
+        rahmen_.Stein_MouseDown(start_, Knopf::Links, Umschalt::Ctrl);
     }
     if (index >= 0)
-        rahmen_.Stein_MouseMove(index, zustand_ == Zustand::Gehalten ? Rahmen::kShift : Rahmen::kCtrl);
+        rahmen_.Stein_MouseMove(index, zustand_ == Zustand::Gehalten ? Umschalt::Shift : Umschalt::Ctrl);
 }
 
 void Beruehrung::gehalten()
@@ -34,13 +34,13 @@ void Beruehrung::gehalten()
     if (zustand_ != Zustand::Unten)
         return;
     zustand_ = Zustand::Gehalten;
-    rahmen_.Stein_MouseDown(start_, Rahmen::kRechts, 0);
+    rahmen_.Stein_MouseDown(start_, Knopf::Rechts, Umschalt::Keine);
 }
 
 void Beruehrung::hoch()
 {
     if (zustand_ == Zustand::Unten)
-        rahmen_.Stein_MouseDown(start_, Rahmen::kLinks, 0);
+        rahmen_.Stein_MouseDown(start_, Knopf::Links, Umschalt::Keine);
     abbrechen();
 }
 

@@ -21,14 +21,10 @@ void Rahmen::Form_Load()
         caption = kPfeilEntBndln;
     entBndlnCaption_[0].clear();
     Feldnr = 0;
-    buendel_ = kBuendel;
     bndlnAktiv_ = false;
     entBndlnAktiv_ = false;
-    farbe1_ = kGelb;
-    farbe2_ = kBlau;
-    aktuelleFarbe_ = kStein;
+    aktuelleFarbe_ = ziffer(1);
     aktivFarbeCaption_ = {kMarke, ""};
-    hintergrund_ = kButtonFace;
     letzterStein_ = -1;
     Leer.assign(kSteine, kLeer);
     for (int f = 0; f < kFelder; ++f) {
@@ -50,9 +46,9 @@ std::int16_t Rahmen::MaxStein(int feld) const
 std::uint32_t Rahmen::Farbe(int ziffer) const
 {
     switch (ziffer) {
-    case 0: return hintergrund_;
-    case 1: return farbe1_;
-    case 2: return farbe2_;
+    case 0: return Hintergrund;
+    case 1: return Farbe1;
+    case 2: return Farbe2;
     default: return kSchwarz;
     }
 }
@@ -98,12 +94,12 @@ bool Rahmen::anwesenheitUmschalten(int feld, int pos)
 {
     if (feldInhalt_[feld][pos - 1] == kLeer) {
         // While a move is pending, stones may only be laid in its target field.
-        if (wartet() && feld != zielFeld_)
+        if (Wartet() && feld != zielFeld_)
             return false;
         setzeStein(feld, pos);
     } else {
         // While a move is pending, no stone may be taken away.
-        if (wartet())
+        if (Wartet())
             return false;
         nimmStein(feld, pos);
     }
@@ -113,7 +109,7 @@ bool Rahmen::anwesenheitUmschalten(int feld, int pos)
 bool Rahmen::markierungUmschalten(int feld, int pos)
 {
     // While a move is pending, marks stay as they are.
-    if (wartet())
+    if (Wartet())
         return false;
     char& c = feldInhalt_[feld][pos - 1];
     if (c == kStein)
@@ -123,25 +119,25 @@ bool Rahmen::markierungUmschalten(int feld, int pos)
     return true;
 }
 
-void Rahmen::Stein_MouseDown(int index, int button, int /*shift*/)
+void Rahmen::Stein_MouseDown(int index, Knopf button, Umschalt /*shift*/)
 {
     if (!steinGueltig(index))
         return;
     const int pos = zelleMerken(index);
-    if (button == kLinks)
+    if (button == Knopf::Links)
         anwesenheitUmschalten(Feldnr, pos);
-    else if (button == kRechts)
+    else if (button == Knopf::Rechts)
         markierungUmschalten(Feldnr, pos);
     bewegungVollenden();
 }
 
-void Rahmen::Stein_MouseMove(int index, int shift)
+void Rahmen::Stein_MouseMove(int index, Umschalt shift)
 {
     // A cell acts once when the pointer enters it, and only for Ctrl alone or Shift alone.
-    if (!steinGueltig(index) || index == letzterStein_ || (shift != kShift && shift != kCtrl))
+    if (!steinGueltig(index) || index == letzterStein_ || (shift != Umschalt::Shift && shift != Umschalt::Ctrl))
         return;
     const int pos = zelleMerken(index);
-    if (shift == kCtrl)
+    if (shift == Umschalt::Ctrl)
         anwesenheitUmschalten(Feldnr, pos);
     else
         markierungUmschalten(Feldnr, pos);
@@ -150,7 +146,7 @@ void Rahmen::Stein_MouseMove(int index, int shift)
 
 void Rahmen::MehrWeniger_UpClick(int index)
 {
-    if (!feldGueltig(index) || (wartet() && index != zielFeld_))
+    if (!feldGueltig(index) || (Wartet() && index != zielFeld_))
         return;
     const int m = MaxStein(index);
     if (m == kSteine)
@@ -161,7 +157,7 @@ void Rahmen::MehrWeniger_UpClick(int index)
 
 void Rahmen::MehrWeniger_DownClick(int index)
 {
-    if (!feldGueltig(index) || wartet())
+    if (!feldGueltig(index) || Wartet())
         return;
     const int m = MaxStein(index);
     if (m == 0)
@@ -171,7 +167,7 @@ void Rahmen::MehrWeniger_DownClick(int index)
 
 void Rahmen::Form_KeyPress(int keyAscii)
 {
-    if (wartet() || keyAscii != kBackspace)
+    if (Wartet() || keyAscii != kBackspace)
         return;
     zaehle(Feldnr, -markierteLoeschen(Feldnr));
 }
@@ -193,10 +189,10 @@ int Rahmen::markierteLoeschen(int feld)
 bool Rahmen::bewegungStarten(int quelle, int ziel, int marken, int neueSteine)
 {
     // One move at a time.
-    if (wartet())
+    if (Wartet())
         return false;
-    markiert_ = zaehleZeichen(quelle, kMarkiert);
-    if (markiert_ != marken)
+    const int markiert = zaehleZeichen(quelle, kMarkiert);
+    if (markiert != marken)
         return false;
     // A move whose target has no room for its new stones could never complete.
     if (zaehleZeichen(ziel, kLeer) < neueSteine)
@@ -211,7 +207,7 @@ void Rahmen::Bndln_Click(int index)
 {
     if (index < 0 || index >= kFelder - 1)
         return;
-    if (bewegungStarten(index, index + 1, buendel_, 1))
+    if (bewegungStarten(index, index + 1, Buendel, 1))
         bndlnAktiv_ = true;
 }
 
@@ -219,13 +215,13 @@ void Rahmen::EntBndln_Click(int index)
 {
     if (index < 1 || index >= kFelder)
         return;
-    if (bewegungStarten(index, index - 1, 1, buendel_))
+    if (bewegungStarten(index, index - 1, 1, Buendel))
         entBndlnAktiv_ = true;
 }
 
 int Rahmen::ZielAnzahl() const
 {
-    return zielStart_ + (bndlnAktiv_ ? 1 : buendel_);
+    return zielStart_ + (bndlnAktiv_ ? 1 : Buendel);
 }
 
 // A bundle comes from the field right of its target, an unbundle from the field left of it.
@@ -237,12 +233,12 @@ int Rahmen::QuellFeld() const
 void Rahmen::bewegungVollenden()
 {
     // The goal is an exact count: every allowed operation raises the target by one, or sets it to the goal.
-    if (!wartet() || feldAnzahl_[zielFeld_] != ZielAnzahl())
+    if (!Wartet() || feldAnzahl_[zielFeld_] != ZielAnzahl())
         return;
     const int quelle = QuellFeld();
     markierteLoeschen(quelle);
     if (bndlnAktiv_) {
-        zaehle(quelle, -buendel_);
+        zaehle(quelle, -Buendel);
         bndlnCaption_[quelle] = kPfeilBndln;
     } else {
         zaehle(quelle, -1);
@@ -270,7 +266,7 @@ void Rahmen::AktivFarbe_Click(int index)
 {
     if (index < 0 || index > 1)
         return;
-    aktuelleFarbe_ = static_cast<char>('1' + index);
+    aktuelleFarbe_ = ziffer(index + 1);
     for (std::string& caption : aktivFarbeCaption_)
         caption.clear();
     aktivFarbeCaption_[index] = std::string(kMarke);
@@ -279,7 +275,7 @@ void Rahmen::AktivFarbe_Click(int index)
 bool Rahmen::Zahl_Click(int index)
 {
     // While a move is pending, only the target's count can be changed.
-    if (!feldGueltig(index) || (wartet() && index != zielFeld_))
+    if (!feldGueltig(index) || (Wartet() && index != zielFeld_))
         return false;
     // An open dialog only comes to the front and keeps its field.
     if (verndr_.Aktiv)
@@ -287,7 +283,6 @@ bool Rahmen::Zahl_Click(int index)
     Feldnr = index;
     Anzahl = feldAnzahl_[index];
     verndr_.Feld = feldInhalt_[index];
-    verndrFeld_ = index;
     verndr_.Form_Load(Feldnr, Anzahl);
     return true;
 }
@@ -297,9 +292,9 @@ void Rahmen::VerndOK_Click()
     if (!verndr_.Aktiv)
         return;
     // Raising and lowering start from the stones there now: the field may have changed under the open dialog.
-    Anzahl = feldAnzahl_[verndrFeld_];
+    Anzahl = feldAnzahl_[verndr_.Feldnr()];
     Anzahl = verndr_.VerndOK_Click(Anzahl, Leer);
-    dialogAnwenden(verndrFeld_);
+    dialogAnwenden(verndr_.Feldnr());
     bewegungVollenden();
 }
 
@@ -311,7 +306,7 @@ void Rahmen::Vernd_Schliessen()
 void Rahmen::dialogAnwenden(int feld)
 {
     // While a move is pending, a result counts only if it brings the target exactly to the goal.
-    if (wartet() && (feld != zielFeld_ || Anzahl != ZielAnzahl()))
+    if (Wartet() && (feld != zielFeld_ || Anzahl != ZielAnzahl()))
         return;
     feldInhalt_[feld] = verndr_.Feld;
     for (int p = 0; p < kSteine; ++p)

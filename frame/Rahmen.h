@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Eingabe.h"
 #include "Veraendern.h"
 
 // The whole state of the counting frame and every rule that changes it.
@@ -18,27 +19,20 @@ public:
     static constexpr int kZeilen = 10;
     static constexpr int kSpalten = 10;
     static constexpr int kSteine = kZeilen * kSpalten;  // cells of one field
-    static constexpr int kBuendel = 10;                 // marked stones that make one bundle
+    static constexpr int Buendel = 10;                  // marked stones that make one bundle
+    static constexpr int kTimer1Ms = 500;               // the blink: arrow shown, then hidden, this long each
 
     // Characters of the state and colour strings.
-    static constexpr char kLeer = '0';
-    static constexpr char kStein = '1';
-    static constexpr char kMarkiert = '2';
-
-    // Mouse buttons and modifier bits as the handlers receive them.
-    static constexpr int kLinks = 1;
-    static constexpr int kRechts = 2;
-    static constexpr int kMitte = 4;
-    static constexpr int kShift = 1;
-    static constexpr int kCtrl = 2;
-    static constexpr int kAlt = 4;
+    static constexpr char kLeer = ziffer(0);
+    static constexpr char kStein = ziffer(1);
+    static constexpr char kMarkiert = ziffer(2);
 
     static constexpr int kBackspace = 8;
 
-    // Colours as 0x00BBGGRR, or 0x800000nn for system colour nn.
-    static constexpr std::uint32_t kGelb = 0x0000FFFF;
-    static constexpr std::uint32_t kBlau = 0x00FF0000;
-    static constexpr std::uint32_t kButtonFace = 0x8000000F;
+    // Colours as 0x00BBGGRR, or 0x800000nn for system colour nn. They never change.
+    static constexpr std::uint32_t Farbe1 = 0x0000FFFF;       // yellow
+    static constexpr std::uint32_t Farbe2 = 0x00FF0000;       // blue
+    static constexpr std::uint32_t Hintergrund = 0x8000000F;  // button face
     static constexpr std::uint32_t kSchwarz = 0x00000000;
 
     static constexpr const char* kMarke = "X";  // caption of the active colour selector
@@ -51,8 +45,8 @@ public:
     void Form_Load();
 
     // Event handlers of the main window.
-    void Stein_MouseDown(int index, int button, int shift);
-    void Stein_MouseMove(int index, int shift);
+    void Stein_MouseDown(int index, Knopf button, Umschalt shift);
+    void Stein_MouseMove(int index, Umschalt shift);
     void MehrWeniger_UpClick(int index);
     void MehrWeniger_DownClick(int index);
     void Form_KeyPress(int keyAscii);
@@ -76,16 +70,18 @@ public:
     std::int16_t FeldAnzahl(int feld) const { return feldAnzahl_.at(feld); }
     char AktuelleFarbe() const { return aktuelleFarbe_; }
     const std::string& AktivFarbeCaption(int index) const { return aktivFarbeCaption_.at(index); }
-    std::uint32_t Hintergrund() const { return hintergrund_; }
     bool BndlnAktiv() const { return bndlnAktiv_; }
     bool EntBndlnAktiv() const { return entBndlnAktiv_; }
+    // A bundle or unbundle is pending.
+    bool Wartet() const { return bndlnAktiv_ || entBndlnAktiv_; }
+    // Whether bundle button `index` (its source field) waits; likewise an unbundle button.
+    bool BndlnWartet(int index) const { return bndlnAktiv_ && QuellFeld() == index; }
+    bool EntBndlnWartet(int index) const { return entBndlnAktiv_ && QuellFeld() == index; }
+    // Stones still to be laid in the target before the pending move completes; 0 without one.
+    int FehlendeSteine() const { return Wartet() ? ZielAnzahl() - feldAnzahl_.at(zielFeld_) : 0; }
     std::int16_t ZielFeld() const { return zielFeld_; }
     std::int16_t ZielStart() const { return zielStart_; }
-    // The count at which the pending move completes, and the field whose marked stones it takes.
-    int ZielAnzahl() const;
-    int QuellFeld() const;
     std::int16_t LetzterStein() const { return letzterStein_; }
-    int Markiert() const { return markiert_; }
     bool Timer1Enabled() const { return timer1Enabled_; }
     const std::string& BndlnCaption(int index) const { return bndlnCaption_.at(index); }
     const std::string& EntBndlnCaption(int index) const { return entBndlnCaption_.at(index); }
@@ -93,14 +89,16 @@ public:
     const Veraendern& Verndr() const { return verndr_; }
     Veraendern& Verndr() { return verndr_; }
 
-    // Shared with the change dialog.
+    // Shared with the change dialog. Steinnr is kept for the dialog to read; nothing reads it today.
     int Feldnr = 0;
     int Steinnr = 0;
     double Anzahl = 0;
     std::string Leer;
 
 private:
-    bool wartet() const { return bndlnAktiv_ || entBndlnAktiv_; }
+    // The count at which the pending move completes, and the field whose marked stones it takes.
+    int ZielAnzahl() const;
+    int QuellFeld() const;
     static bool feldGueltig(int feld) { return feld >= 0 && feld < kFelder; }
     static bool steinGueltig(int index) { return index >= 0 && index < kFelder * kSteine; }
 
@@ -124,19 +122,13 @@ private:
     std::array<std::int16_t, kFelder> feldAnzahl_{};
     char aktuelleFarbe_ = kStein;
     std::array<std::string, 2> aktivFarbeCaption_;
-    std::uint32_t farbe1_ = kGelb;
-    std::uint32_t farbe2_ = kBlau;
-    std::uint32_t hintergrund_ = kButtonFace;
-    int buendel_ = kBuendel;
     bool bndlnAktiv_ = false;
     bool entBndlnAktiv_ = false;
     std::int16_t zielFeld_ = 0;
     std::int16_t zielStart_ = 0;
     std::int16_t letzterStein_ = -1;
-    int markiert_ = 0;
     bool timer1Enabled_ = false;
     std::array<std::string, kFelder - 1> bndlnCaption_;
     std::array<std::string, kFelder> entBndlnCaption_;  // 1..3 used
     Veraendern verndr_;
-    int verndrFeld_ = 0;  // field whose count label opened the dialog
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "Eingabe.h"
 #include "ZahlLesen.h"
 
 void Veraendern::Form_Load(int feldnr, double anzahl)
@@ -57,7 +58,7 @@ double Veraendern::VerndOK_Click(double anzahl, const std::string& leer)
     }
     // The new field is packed from position 1, without marks.
     Feld = leer;
-    std::fill_n(Feld.begin(), steineFuer(anzahl), '1');
+    std::fill_n(Feld.begin(), steineFuer(anzahl), ziffer(1));
     Aktiv = false;
     return anzahl;
 }

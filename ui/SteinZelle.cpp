@@ -26,8 +26,6 @@ void SteinZelle::zugaenglichMachen()
 
 void SteinZelle::zeige(const QColor& hintergrund, char zustand, char farbe)
 {
-    if (zustand == zustand_ && farbe == farbe_ && hintergrund == hintergrund_)
-        return;
     hintergrund_ = hintergrund;
     zustand_ = zustand;
     farbe_ = farbe;
@@ -48,9 +46,10 @@ QString SteinZelle::zugaenglicheBeschreibung() const
 {
     if (zustand_ == Rahmen::kLeer)
         return QStringLiteral("leer");
-    QString s = farbe_ == '1'   ? QStringLiteral("gelber Stein")
-                : farbe_ == '2' ? QStringLiteral("blauer Stein")
-                                : QStringLiteral("Stein");
+    const int farbe = ziffernWert(farbe_);
+    QString s = farbe == 1   ? QStringLiteral("gelber Stein")
+                : farbe == 2 ? QStringLiteral("blauer Stein")
+                             : QStringLiteral("Stein");
     if (markiert())
         s += QStringLiteral(", markiert");
     return s;

@@ -9,8 +9,8 @@
 #include "Rahmen.h"
 
 // One stone cell: a bordered square in its stone's colour, with an "X" when
-// the stone is marked. It paints itself, and repaints only when its look changes.
-// The mouse goes through it to the window, which knows which cell lies where.
+// the stone is marked. It paints itself; the board tells it when its look changes.
+// The mouse goes through it to the board, which knows which cell lies where.
 class SteinZelle : public QWidget {
     Q_OBJECT
 public:
@@ -30,11 +30,11 @@ public:
     // Lets screen readers ask the cells themselves, so that no text is built unless one listens.
     static void zugaenglichMachen();
 
-    // A press on the cell by other means than the mouse (assistive tools); `knopf` as the model counts buttons.
-    void druecken(int knopf) { emit gedrueckt(index_, knopf); }
+    // A press on the cell by other means than the mouse (assistive tools).
+    void druecken(Knopf knopf) { emit gedrueckt(index_, knopf); }
 
 signals:
-    void gedrueckt(int index, int knopf);
+    void gedrueckt(int index, Knopf knopf);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +43,6 @@ private:
     int index_;
     QColor hintergrund_;
     char zustand_ = Rahmen::kLeer;
-    char farbe_ = '0';
+    char farbe_ = Rahmen::kLeer;
     int linie_ = 1;
 };

@@ -55,9 +55,9 @@ void SteinZelleZugang::doAction(const QString& aktion)
 {
     auto* zelle = static_cast<SteinZelle*>(widget());
     if (aktion == pressAction())
-        zelle->druecken(Rahmen::kLinks);
+        zelle->druecken(Knopf::Links);
     else if (aktion == markierenAktion())
-        zelle->druecken(Rahmen::kRechts);
+        zelle->druecken(Knopf::Rechts);
 }
 
 QStringList SteinZelleZugang::keyBindingsForAction(const QString& /*aktion*/) const

@@ -6,14 +6,15 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QIcon>
-#include <QWindow>
-
-#include "Masse.h"
-#include "SkalierterStil.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
+
+#include "Masse.h"
+#include "Orte.h"
+#include "SkalierterStil.h"
 
 VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double s)
     : QDialog(parent),
@@ -26,7 +27,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     setObjectName(QStringLiteral("Veraendern"));
     setWindowTitle(QStringLiteral("Verändern"));
     setModal(false);
-    setFixedSize(sk.rect(twipsRect(0, 0, 3180, 2520)).size());
+    setFixedSize(sk.rect(Ort::vernd.px()).size());
     QStyle* stil = nullptr;
     if (s != 1.0) {
         setFont(sk.schrift(font()));
@@ -34,22 +35,21 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     }
 
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
-        const int oben = 480 + 480 * i;
         opt_[i] = new QRadioButton(this);
         opt_[i]->setObjectName(QStringLiteral("VerndOpt_%1").arg(i));
-        opt_[i]->setGeometry(sk.rect(twipsRect(240, oben, 255, 255)));
+        opt_[i]->setGeometry(sk.rect(Ort::verndOpt(i).px()));
         if (stil)
             opt_[i]->setStyle(stil);
         gruppe_->addButton(opt_[i], i);
 
         op_[i] = new QLabel(this);
         op_[i]->setObjectName(QStringLiteral("VerndOp_%1").arg(i));
-        op_[i]->setGeometry(sk.rect(twipsRect(600, oben, 1095, 255)));
+        op_[i]->setGeometry(sk.rect(Ort::verndOp(i).px()));
         op_[i]->setFont(zeilenSchrift);
 
         anz_[i] = new QLineEdit(this);
         anz_[i]->setObjectName(QStringLiteral("VerndAnz_%1").arg(i));
-        anz_[i]->setGeometry(sk.rect(twipsRect(1800, oben, 615, 285)));
+        anz_[i]->setGeometry(sk.rect(Ort::verndAnz(i).px()));
         anz_[i]->setFont(zeilenSchrift);
         // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
         anz_[i]->setStyleSheet(
@@ -66,7 +66,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
 
     okKnopf_->setObjectName(QStringLiteral("VerndOK"));
     okKnopf_->setText(QStringLiteral("OK"));
-    okKnopf_->setGeometry(sk.rect(twipsRect(840, 1920, 855, 375)));
+    okKnopf_->setGeometry(sk.rect(Ort::verndOK.px()));
     okKnopf_->setDefault(true);
     connect(okKnopf_, &QPushButton::clicked, this, &VeraendernFenster::ok);
 

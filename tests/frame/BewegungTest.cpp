@@ -111,8 +111,9 @@ TEST_P(BuendelnTest, OneStoneLaidInTheTargetCompletesTheBundle)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BuendelnTest,
-    testing::Values(BuendelFall{"Klick", [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Rahmen::kLinks, 0); }},
-                    BuendelFall{"CtrlBewegung", [](Rahmen& r) { r.Stein_MouseMove(stein(1, 50), Rahmen::kCtrl); }},
+    testing::Values(BuendelFall{"Klick",
+                                [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Knopf::Links, Umschalt::Keine); }},
+                    BuendelFall{"CtrlBewegung", [](Rahmen& r) { r.Stein_MouseMove(stein(1, 50), Umschalt::Ctrl); }},
                     BuendelFall{"PfeilAuf", [](Rahmen& r) { r.MehrWeniger_UpClick(1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -127,7 +128,7 @@ TEST(Entbuendeln, TheTenthStoneLaidCompletesIt)
     EXPECT_TRUE(r.EntBndlnAktiv());
     EXPECT_EQ(r.FeldInhalt(2), inhalt({1, 2, 3}, {2})) << "the source keeps its mark until the end";
 
-    r.Stein_MouseDown(stein(1, 1), Rahmen::kLinks, 0);
+    r.Stein_MouseDown(stein(1, 1), Knopf::Links, Umschalt::Keine);
     EXPECT_FALSE(r.EntBndlnAktiv());
     EXPECT_EQ(r.FeldInhalt(2), inhalt({1, 3}));
     EXPECT_EQ(r.FeldAnzahl(2), 2);
@@ -205,29 +206,35 @@ TEST_P(WartenTest, OnlyStonesLaidInTheTargetAreAllowed)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, WartenTest,
     testing::Values(
-        WarteFall{"LinksAufLeerImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 50), Rahmen::kLinks, 0); }, true},
-        WarteFall{"CtrlAufLeerImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 50), Rahmen::kCtrl); }, true},
+        WarteFall{"LinksAufLeerImZiel",
+                  [](Rahmen& r) { r.Stein_MouseDown(stein(2, 50), Knopf::Links, Umschalt::Keine); }, true},
+        WarteFall{"CtrlAufLeerImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 50), Umschalt::Ctrl); }, true},
         WarteFall{"PfeilAufImZiel", [](Rahmen& r) { r.MehrWeniger_UpClick(2); }, true},
-        WarteFall{"LinksAufLeerAnderswo", [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Rahmen::kLinks, 0); }, false},
-        WarteFall{"CtrlAufLeerAnderswo", [](Rahmen& r) { r.Stein_MouseMove(stein(0, 50), Rahmen::kCtrl); }, false},
-        WarteFall{"LinksAufSteinImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Rahmen::kLinks, 0); }, false},
-        WarteFall{"LinksAufQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Rahmen::kLinks, 0); }, false},
-        WarteFall{"CtrlAufSteinImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 2), Rahmen::kCtrl); }, false},
-        WarteFall{"RechtsImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Rahmen::kRechts, 0); }, false},
-        WarteFall{"RechtsInQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Rahmen::kRechts, 0); }, false},
-        WarteFall{"ShiftInQuelle", [](Rahmen& r) { r.Stein_MouseMove(stein(3, 4), Rahmen::kShift); }, false},
+        WarteFall{"LinksAufLeerAnderswo",
+                  [](Rahmen& r) { r.Stein_MouseDown(stein(1, 50), Knopf::Links, Umschalt::Keine); }, false},
+        WarteFall{"CtrlAufLeerAnderswo", [](Rahmen& r) { r.Stein_MouseMove(stein(0, 50), Umschalt::Ctrl); }, false},
+        WarteFall{"LinksAufSteinImZiel",
+                  [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Knopf::Links, Umschalt::Keine); }, false},
+        WarteFall{"LinksAufQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Knopf::Links, Umschalt::Keine); },
+                  false},
+        WarteFall{"CtrlAufSteinImZiel", [](Rahmen& r) { r.Stein_MouseMove(stein(2, 2), Umschalt::Ctrl); }, false},
+        WarteFall{"RechtsImZiel", [](Rahmen& r) { r.Stein_MouseDown(stein(2, 1), Knopf::Rechts, Umschalt::Keine); },
+                  false},
+        WarteFall{"RechtsInQuelle", [](Rahmen& r) { r.Stein_MouseDown(stein(3, 4), Knopf::Rechts, Umschalt::Keine); },
+                  false},
+        WarteFall{"ShiftInQuelle", [](Rahmen& r) { r.Stein_MouseMove(stein(3, 4), Umschalt::Shift); }, false},
         WarteFall{"PfeilAufAnderswo", [](Rahmen& r) { r.MehrWeniger_UpClick(1); }, false},
         WarteFall{"PfeilAbImZiel", [](Rahmen& r) { r.MehrWeniger_DownClick(2); }, false},
         WarteFall{"PfeilAbInQuelle", [](Rahmen& r) { r.MehrWeniger_DownClick(3); }, false},
         WarteFall{"BackspaceImZiel",
                   [](Rahmen& r) {
-                      r.Stein_MouseDown(stein(2, 80), Rahmen::kRechts, 0);
+                      r.Stein_MouseDown(stein(2, 80), Knopf::Rechts, Umschalt::Keine);
                       r.Form_KeyPress(Rahmen::kBackspace);
                   },
                   false},
         WarteFall{"BackspaceInQuelle",
                   [](Rahmen& r) {
-                      r.Stein_MouseDown(stein(3, 80), Rahmen::kRechts, 0);
+                      r.Stein_MouseDown(stein(3, 80), Knopf::Rechts, Umschalt::Keine);
                       r.Form_KeyPress(Rahmen::kBackspace);
                   },
                   false},

@@ -32,9 +32,9 @@ inline void lege(Rahmen& r, int feld, const std::string& muster)
     for (int p = 1; p <= Rahmen::kSteine; ++p) {
         const char c = muster[p - 1];
         if (c != Rahmen::kLeer)
-            r.Stein_MouseDown(stein(feld, p), Rahmen::kLinks, 0);
+            r.Stein_MouseDown(stein(feld, p), Knopf::Links, Umschalt::Keine);
         if (c == Rahmen::kMarkiert)
-            r.Stein_MouseDown(stein(feld, p), Rahmen::kRechts, 0);
+            r.Stein_MouseDown(stein(feld, p), Knopf::Rechts, Umschalt::Keine);
     }
 }
 

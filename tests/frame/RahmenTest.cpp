@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MaxSteinTest,
 TEST(RahmenFarbe, DigitsMapToBackgroundYellowBlueElseBlack)
 {
     const Rahmen r;
-    EXPECT_EQ(r.Farbe(0), Rahmen::kButtonFace);
+    EXPECT_EQ(r.Farbe(0), Rahmen::Hintergrund);
     EXPECT_EQ(r.Farbe(1), 0x0000FFFFu);
     EXPECT_EQ(r.Farbe(2), 0x00FF0000u);
     EXPECT_EQ(r.Farbe(3), 0u);
@@ -69,7 +69,7 @@ TEST(RahmenFarbe, DigitsMapToBackgroundYellowBlueElseBlack)
 struct DruckFall {
     const char* name;
     char vorher;
-    int button;
+    Knopf button;
     char nachher;
     int anzahlDelta;
 };
@@ -86,7 +86,7 @@ TEST_P(SteinDruckTest, ChangesTheCellAndMakesItsFieldCurrent)
     r.AktivFarbe_Click(1);
     const int anzahl = r.FeldAnzahl(1);
 
-    r.Stein_MouseDown(stein(1, 5), fall.button, 0);
+    r.Stein_MouseDown(stein(1, 5), fall.button, Umschalt::Keine);
 
     EXPECT_EQ(r.FeldInhalt(1)[4], fall.nachher);
     EXPECT_EQ(r.FeldAnzahl(1), anzahl + fall.anzahlDelta);
@@ -100,20 +100,20 @@ TEST_P(SteinDruckTest, ChangesTheCellAndMakesItsFieldCurrent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SteinDruckTest,
-                         testing::Values(DruckFall{"LinksAufLeerLegt", '0', Rahmen::kLinks, '1', +1},
-                                         DruckFall{"LinksAufSteinNimmt", '1', Rahmen::kLinks, '0', -1},
-                                         DruckFall{"LinksAufMarkiertenNimmt", '2', Rahmen::kLinks, '0', -1},
-                                         DruckFall{"RechtsMarkiert", '1', Rahmen::kRechts, '2', 0},
-                                         DruckFall{"RechtsEntmarkiert", '2', Rahmen::kRechts, '1', 0},
-                                         DruckFall{"RechtsAufLeerNichts", '0', Rahmen::kRechts, '0', 0},
-                                         DruckFall{"MitteNichts", '1', Rahmen::kMitte, '1', 0}),
+                         testing::Values(DruckFall{"LinksAufLeerLegt", '0', Knopf::Links, '1', +1},
+                                         DruckFall{"LinksAufSteinNimmt", '1', Knopf::Links, '0', -1},
+                                         DruckFall{"LinksAufMarkiertenNimmt", '2', Knopf::Links, '0', -1},
+                                         DruckFall{"RechtsMarkiert", '1', Knopf::Rechts, '2', 0},
+                                         DruckFall{"RechtsEntmarkiert", '2', Knopf::Rechts, '1', 0},
+                                         DruckFall{"RechtsAufLeerNichts", '0', Knopf::Rechts, '0', 0},
+                                         DruckFall{"MitteNichts", '1', Knopf::Mitte, '1', 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteinDruck, TwoLeftClicksLayAndRemoveAgain)
 {
     Rahmen r;
-    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
-    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
+    r.Stein_MouseDown(stein(0, 1), Knopf::Links, Umschalt::Keine);
+    r.Stein_MouseDown(stein(0, 1), Knopf::Links, Umschalt::Keine);
     EXPECT_EQ(r.FeldInhalt(0), r.Leer);
     EXPECT_EQ(r.FeldAnzahl(0), 0);
 }
@@ -121,7 +121,7 @@ TEST(SteinDruck, TwoLeftClicksLayAndRemoveAgain)
 // A pointer move over an empty cell and over a stone, with every modifier state.
 struct BewegungFall {
     const char* name;
-    int shift;
+    Umschalt shift;
     char leerWird;
     char steinWird;
 };
@@ -140,28 +140,32 @@ TEST_P(SteinBewegungTest, OnlyCtrlAloneOrShiftAloneAct)
     EXPECT_EQ(r.FeldAnzahl(0), (fall.leerWird != '0') + (fall.steinWird != '0'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SteinBewegungTest,
-                         testing::Values(BewegungFall{"OhneTaste", 0, '0', '1'}, BewegungFall{"Shift", 1, '0', '2'},
-                                         BewegungFall{"Ctrl", 2, '1', '0'}, BewegungFall{"CtrlShift", 3, '0', '1'},
-                                         BewegungFall{"Alt", 4, '0', '1'}, BewegungFall{"AltShift", 5, '0', '1'},
-                                         BewegungFall{"AltCtrl", 6, '0', '1'}, BewegungFall{"AlleDrei", 7, '0', '1'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SteinBewegungTest,
+    testing::Values(BewegungFall{"OhneTaste", Umschalt::Keine, '0', '1'},
+                    BewegungFall{"Shift", Umschalt::Shift, '0', '2'}, BewegungFall{"Ctrl", Umschalt::Ctrl, '1', '0'},
+                    BewegungFall{"CtrlShift", Umschalt::Ctrl | Umschalt::Shift, '0', '1'},
+                    BewegungFall{"Alt", Umschalt::Alt, '0', '1'},
+                    BewegungFall{"AltShift", Umschalt::Alt | Umschalt::Shift, '0', '1'},
+                    BewegungFall{"AltCtrl", Umschalt::Alt | Umschalt::Ctrl, '0', '1'},
+                    BewegungFall{"AlleDrei", Umschalt::Alt | Umschalt::Ctrl | Umschalt::Shift, '0', '1'}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteinBewegung, CtrlSweepActsOncePerCellEntered)
 {
     Rahmen r;
     for (int pos = 1; pos <= 5; ++pos)
-        r.Stein_MouseMove(stein(3, pos), Rahmen::kCtrl);
+        r.Stein_MouseMove(stein(3, pos), Umschalt::Ctrl);
     EXPECT_EQ(r.FeldInhalt(3), inhalt({1, 2, 3, 4, 5}));
     EXPECT_EQ(r.FeldAnzahl(3), 5);
     EXPECT_EQ(r.Feldnr, 3);
 
     // Further moves inside the last cell are ignored ...
-    r.Stein_MouseMove(stein(3, 5), Rahmen::kCtrl);
+    r.Stein_MouseMove(stein(3, 5), Umschalt::Ctrl);
     EXPECT_EQ(r.FeldAnzahl(3), 5);
     // ... until another cell has acted in between.
-    r.Stein_MouseMove(stein(3, 4), Rahmen::kCtrl);
-    r.Stein_MouseMove(stein(3, 5), Rahmen::kCtrl);
+    r.Stein_MouseMove(stein(3, 4), Umschalt::Ctrl);
+    r.Stein_MouseMove(stein(3, 5), Umschalt::Ctrl);
     EXPECT_EQ(r.FeldInhalt(3), inhalt({1, 2, 3}));
     EXPECT_EQ(r.FeldAnzahl(3), 3);
 }
@@ -169,8 +173,8 @@ TEST(SteinBewegung, CtrlSweepActsOncePerCellEntered)
 TEST(SteinBewegung, AMousePressCountsAsTheLastCell)
 {
     Rahmen r;
-    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
-    r.Stein_MouseMove(stein(0, 1), Rahmen::kShift);
+    r.Stein_MouseDown(stein(0, 1), Knopf::Links, Umschalt::Keine);
+    r.Stein_MouseMove(stein(0, 1), Umschalt::Shift);
     EXPECT_EQ(r.FeldInhalt(0)[0], '1');
 }
 
@@ -218,7 +222,7 @@ TEST(Backspace, DeletesTheMarkedStonesOfTheCurrentFieldOnly)
     Rahmen r;
     lege(r, 1, inhalt({1, 2, 3}, {2}));
     lege(r, 2, inhalt({4, 5, 6, 7}, {5, 7}));
-    r.Stein_MouseDown(stein(2, 50), Rahmen::kRechts, 0);  // a refused click still makes field 2 current
+    r.Stein_MouseDown(stein(2, 50), Knopf::Rechts, Umschalt::Keine);  // a refused click still makes field 2 current
 
     r.Form_KeyPress('a');
     r.Form_KeyPress(127);
@@ -237,14 +241,14 @@ TEST(Backspace, DeletesTheMarkedStonesOfTheCurrentFieldOnly)
 TEST(AktivFarbe, TheSelectedColourStaysAndLaysNewStones)
 {
     Rahmen r;
-    r.Stein_MouseDown(stein(0, 1), Rahmen::kLinks, 0);
+    r.Stein_MouseDown(stein(0, 1), Knopf::Links, Umschalt::Keine);
     r.AktivFarbe_Click(1);
     r.AktivFarbe_Click(1);
     r.AktivFarbe_Click(7);
     EXPECT_EQ(r.AktuelleFarbe(), '2');
     EXPECT_EQ(r.AktivFarbeCaption(0), "");
     EXPECT_EQ(r.AktivFarbeCaption(1), "X");
-    r.Stein_MouseDown(stein(0, 2), Rahmen::kLinks, 0);
+    r.Stein_MouseDown(stein(0, 2), Knopf::Links, Umschalt::Keine);
     EXPECT_EQ(r.FeldFarben(0).substr(0, 3), "120");
 }
 
@@ -252,8 +256,8 @@ TEST(Ungueltig, OutOfRangeIndicesChangeNothing)
 {
     Rahmen r;
     for (int i : {-1, 400, 10000}) {
-        r.Stein_MouseDown(i, Rahmen::kLinks, 0);
-        r.Stein_MouseMove(i, Rahmen::kCtrl);
+        r.Stein_MouseDown(i, Knopf::Links, Umschalt::Keine);
+        r.Stein_MouseMove(i, Umschalt::Ctrl);
         r.MehrWeniger_UpClick(i);
         r.MehrWeniger_DownClick(i);
     }

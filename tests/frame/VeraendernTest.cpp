@@ -237,19 +237,19 @@ TEST_P(VeraendernOffenTest, RowsOneAndTwoCountFromTheFieldAtOk)
     case Dazwischen::Nichts: break;
     case Dazwischen::DreiLegen:
         for (int p : {20, 21, 22})
-            r.Stein_MouseDown(stein(1, p), Rahmen::kLinks, 0);
+            r.Stein_MouseDown(stein(1, p), Knopf::Links, Umschalt::Keine);
         break;
     case Dazwischen::ZweiNehmen:
         for (int p : {11, 12})
-            r.Stein_MouseDown(stein(1, p), Rahmen::kLinks, 0);
+            r.Stein_MouseDown(stein(1, p), Knopf::Links, Umschalt::Keine);
         break;
     case Dazwischen::MarkierteLoeschen:
-        r.Stein_MouseDown(stein(1, 50), Rahmen::kRechts, 0);  // an empty cell: only makes field 1 current
+        r.Stein_MouseDown(stein(1, 50), Knopf::Rechts, Umschalt::Keine);  // an empty cell: only makes field 1 current
         r.Form_KeyPress(Rahmen::kBackspace);
         break;
     case Dazwischen::BuendelVerlaesst:
         r.Bndln_Click(1);
-        r.Stein_MouseDown(stein(2, 30), Rahmen::kLinks, 0);
+        r.Stein_MouseDown(stein(2, 30), Knopf::Links, Umschalt::Keine);
         ASSERT_FALSE(r.BndlnAktiv());
         break;
     case Dazwischen::EntbuendelnKommt:
@@ -292,17 +292,17 @@ TEST(VeraendernOffen, AFailedRowKeepsTheStonesLaidWhileTheDialogWasOpen)
     lege(r, 0, inhalt({1, 2, 3}));
     ASSERT_TRUE(r.Zahl_Click(0));
     for (int p : {4, 5, 6})
-        r.Stein_MouseDown(stein(0, p), Rahmen::kLinks, 0);
+        r.Stein_MouseDown(stein(0, p), Knopf::Links, Umschalt::Keine);
     r.Verndr().VerndAnz_Click(2);
     r.Verndr().setzeText(2, "5");
     r.VerndOK_Click();
     EXPECT_EQ(r.FeldAnzahl(0), 1) << "6 - 5, not 3 - 5 refused";
 
     for (int p = 2; p <= 98; ++p)
-        r.Stein_MouseDown(stein(0, p), Rahmen::kLinks, 0);
+        r.Stein_MouseDown(stein(0, p), Knopf::Links, Umschalt::Keine);
     ASSERT_EQ(r.FeldAnzahl(0), 98);
     ASSERT_TRUE(r.Zahl_Click(0));
-    r.Stein_MouseDown(stein(0, 99), Rahmen::kLinks, 0);
+    r.Stein_MouseDown(stein(0, 99), Knopf::Links, Umschalt::Keine);
     r.Verndr().VerndAnz_Click(1);
     r.Verndr().setzeText(1, "2");
     r.VerndOK_Click();
@@ -323,7 +323,7 @@ TEST(VeraendernWartet, ADialogOpenedBeforeTheMoveCannotChangeItsSource)
     EXPECT_EQ(r.FeldAnzahl(2), 11);
     EXPECT_EQ(r.FeldInhalt(2)[0], '2');
     EXPECT_TRUE(r.BndlnAktiv());
-    r.Stein_MouseDown(stein(3, 1), Rahmen::kLinks, 0);
+    r.Stein_MouseDown(stein(3, 1), Knopf::Links, Umschalt::Keine);
     EXPECT_FALSE(r.BndlnAktiv());
     EXPECT_EQ(r.FeldInhalt(2), inhalt({11}));
 }

@@ -82,7 +82,7 @@ std::string pruefe(const Rahmen& r, bool zahlenSauber, const std::string& quelle
         const int quelle = r.BndlnAktiv() ? r.ZielFeld() - 1 : r.ZielFeld() + 1;
         if (r.FeldInhalt(quelle) != quelleBeimStart)
             fehler << "the source field changed while its move was pending; ";
-        const int ziel = r.ZielStart() + (r.BndlnAktiv() ? 1 : Rahmen::kBuendel);
+        const int ziel = r.ZielStart() + (r.BndlnAktiv() ? 1 : Rahmen::Buendel);
         const int fehlt = ziel - r.FeldAnzahl(r.ZielFeld());
         const int platz = 100 - anzahlSteine(r.FeldInhalt(r.ZielFeld()));
         if (fehlt < 1 || fehlt > platz)
@@ -121,9 +121,9 @@ TEST(Zufall, AMillionRandomEventsKeepEveryInvariant)
         const int stein = z.chance(2) ? z.zahl(-5, 405) : z.zahl(0, 399);
         const int feld = z.zahl(-1, 4);
         if (art < 30)
-            r.Stein_MouseDown(stein, z.zahl(0, 4), z.zahl(0, 7));
+            r.Stein_MouseDown(stein, static_cast<Knopf>(z.zahl(0, 4)), static_cast<Umschalt>(z.zahl(0, 7)));
         else if (art < 50)
-            r.Stein_MouseMove(stein, z.chance(80) ? z.zahl(1, 2) : z.zahl(0, 7));
+            r.Stein_MouseMove(stein, static_cast<Umschalt>(z.chance(80) ? z.zahl(1, 2) : z.zahl(0, 7)));
         else if (art < 60)
             r.MehrWeniger_UpClick(feld);
         else if (art < 64)

@@ -163,7 +163,7 @@ private slots:
     {
         const auto abbrechen = [this] {
             QTouchEvent abbruch(QEvent::TouchCancel, geraet);
-            QApplication::sendEvent(fenster, &abbruch);
+            QApplication::sendEvent(brett(), &abbruch);
         };
         QTimer* t = halten();
         runter(40);
@@ -203,10 +203,10 @@ private slots:
     void langerMausdruckLegtNur()
     {
         QTimer* t = halten();
-        QTest::mousePress(fenster, Qt::LeftButton, {}, mitte(12));
+        QTest::mousePress(brett(), Qt::LeftButton, {}, mitte(12));
         QVERIFY(!t->isActive());
         QTest::qWait(3 * t->interval());
-        QTest::mouseRelease(fenster, Qt::LeftButton, {}, mitte(12));
+        QTest::mouseRelease(brett(), Qt::LeftButton, {}, mitte(12));
         QVERIFY(gelegt(12));
         QVERIFY(!markiert(12));
     }

@@ -28,6 +28,8 @@ protected:
     {
         return finde<T>(fenster, name);
     }
+    // The board under the cells, where the platform delivers every mouse and touch event on them.
+    QWidget* brett() { return finde(QStringLiteral("Brett")); }
 
 private slots:
     void init()

@@ -110,12 +110,12 @@ private slots:
         aufGroesse(groesse);
         int gelegte = 0;
         for (int k : {0, 9, 10, 55, 99, 100, 123, 250, 309, 390, 399}) {
-            QTest::mouseClick(fenster, Qt::LeftButton, {}, zelle(k)->geometry().center());
+            QTest::mouseClick(brett(), Qt::LeftButton, {}, zelle(k)->geometry().center());
             QVERIFY2(gelegt(k), qPrintable(QStringLiteral("cell %1").arg(k)));
             QCOMPARE(anzahl(), ++gelegte);
         }
         // The top-left pixel of a cell lies on the border it shares with its neighbours: it is its own.
-        QTest::mouseClick(fenster, Qt::LeftButton, {}, zelle(77)->geometry().topLeft());
+        QTest::mouseClick(brett(), Qt::LeftButton, {}, zelle(77)->geometry().topLeft());
         QVERIFY(gelegt(77));
         // An assistive tool's action does not depend on the size.
         QAccessible::queryAccessibleInterface(zelle(78))->actionInterface()->doAction(
@@ -142,8 +142,8 @@ private slots:
     void groesseWaehrendDesBlinkens()
     {
         for (int i = 0; i < 10; ++i) {
-            QTest::mouseClick(fenster, Qt::LeftButton, {}, zelle(i)->geometry().center());
-            QTest::mouseClick(fenster, Qt::RightButton, {}, zelle(i)->geometry().center());
+            QTest::mouseClick(brett(), Qt::LeftButton, {}, zelle(i)->geometry().center());
+            QTest::mouseClick(brett(), Qt::RightButton, {}, zelle(i)->geometry().center());
         }
         QTest::mouseClick(finde("Bndln_0"), Qt::LeftButton);
         auto* timer = finde<QTimer>("Timer1");
@@ -152,7 +152,7 @@ private slots:
         QSignalSpy blink(timer, &QTimer::timeout);
         QVERIFY(blink.wait(2000));
         QVERIFY(timer->isActive());
-        QTest::mouseClick(fenster, Qt::LeftButton, {}, zelle(150)->geometry().center());
+        QTest::mouseClick(brett(), Qt::LeftButton, {}, zelle(150)->geometry().center());
         QVERIFY(!timer->isActive());
         QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
         QCOMPARE(finde<QLabel>("Zahl_1")->text(), QStringLiteral("1"));

@@ -27,12 +27,12 @@ private:
     QColor leer() { return fenster->palette().color(QPalette::Button); }
 
     // A pointer move over the point `ueber` of the window, as the platform delivers it: the cells let
-    // the mouse through to the window, and while a button is held the window has grabbed it anyway.
+    // the mouse through to the board, and while a button is held the board has grabbed it anyway.
     void bewege(QPoint ueber, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton)
     {
-        QMouseEvent ev(QEvent::MouseMove, QPointF(ueber), fenster->mapToGlobal(QPointF(ueber)), Qt::NoButton, buttons,
+        QMouseEvent ev(QEvent::MouseMove, QPointF(ueber), brett()->mapToGlobal(QPointF(ueber)), Qt::NoButton, buttons,
                        modifiers);
-        QApplication::sendEvent(fenster, &ev);
+        QApplication::sendEvent(brett(), &ev);
     }
     QPoint mitte(int i) { return zelle(i)->geometry().center(); }
 
@@ -162,14 +162,26 @@ private slots:
         QCOMPARE(zahl(0), QStringLiteral("0"));
     }
 
+    // Every control that can hold the focus leaves Backspace to the window.
+    void backspaceErreichtDasFensterVonJedemKnopf_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Bündeln") << "Bndln_0";
+        QTest::newRow("Entbündeln") << "EntBndln_2";
+        QTest::newRow("Pfeil auf") << "MehrWeniger_1/auf";
+        QTest::newRow("Pfeil ab") << "MehrWeniger_3/ab";
+    }
     void backspaceErreichtDasFensterVonJedemKnopf()
     {
+        QFETCH(QString, name);
         for (int i : {300, 301, 302, 0}) {
             QTest::mouseClick(zelle(i), Qt::LeftButton);
             QTest::mouseClick(zelle(i), Qt::RightButton);
         }
         QTest::mouseClick(zelle(303), Qt::RightButton);  // field 3 becomes current
-        auto* knopf = finde<QPushButton>("Bndln_0");
+        const QStringList pfad = name.split(QLatin1Char('/'));
+        QWidget* knopf = pfad.size() == 1 ? finde(name) : finde(finde(pfad[0]), pfad[1]);
+        QVERIFY(knopf->focusPolicy() != Qt::NoFocus);
         knopf->setFocus();
         QTest::keyClick(knopf, Qt::Key_Backspace);
         QCOMPARE(zahl(3), QStringLiteral("0"));

@@ -15,6 +15,7 @@
 #include <deque>
 #include <random>
 
+#include "Farbe.h"
 #include "FensterTest.h"
 #include "MehrWeniger.h"
 #include "SteinZelle.h"
@@ -94,9 +95,9 @@ private:
             const QPoint p = ort();
             merke(QStringLiteral("press %1 mods %2 at %3,%4").arg(int(b)).arg(int(m)).arg(p.x()).arg(p.y()));
             if (wuerfel(10) == 0)
-                QTest::mouseDClick(fenster, b, m, p);
+                QTest::mouseDClick(brett(), b, m, p);
             else
-                QTest::mouseClick(fenster, b, m, p);
+                QTest::mouseClick(brett(), b, m, p);
             break;
         }
         case 3:
@@ -110,8 +111,8 @@ private:
                           .arg(int(knopf))
                           .arg(p.x())
                           .arg(p.y()));
-                QMouseEvent ev(QEvent::MouseMove, QPointF(p), fenster->mapToGlobal(QPointF(p)), Qt::NoButton, knopf, m);
-                QApplication::sendEvent(fenster, &ev);
+                QMouseEvent ev(QEvent::MouseMove, QPointF(p), brett()->mapToGlobal(QPointF(p)), Qt::NoButton, knopf, m);
+                QApplication::sendEvent(brett(), &ev);
                 pruefe();
             }
             break;
@@ -206,8 +207,9 @@ private:
             for (int p = 0; p < Rahmen::kSteine; ++p) {
                 const SteinZelle* z = zellen[std::size_t(100 * f + p)];
                 const char ch = inhalt[std::size_t(p)];
-                const QColor soll = ch == Rahmen::kLeer ? fenster->Farbe(r.Hintergrund())
-                                                        : fenster->Farbe(r.Farbe(farben[std::size_t(p)] - '0'));
+                const QColor soll =
+                    farbe(ch == Rahmen::kLeer ? Rahmen::Hintergrund : r.Farbe(ziffernWert(farben[std::size_t(p)])),
+                          fenster->palette());
                 if (z->hintergrund() != soll || z->markiert() != (ch == Rahmen::kMarkiert)) {
                     fehler = QStringLiteral("%1 shows %2%3, the model holds '%4' in colour '%5'")
                                  .arg(z->objectName(), z->hintergrund().name(), z->markiert() ? " marked" : "")

@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Brett.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTouchEvent>
+
+#include "Anordnung.h"
+#include "Farbe.h"
+#include "Orte.h"
+#include "SteinZelle.h"
+
+namespace {
+
+Umschalt umschalt(Qt::KeyboardModifiers m)
+{
+    Umschalt u = Umschalt::Keine;
+    if (m.testFlag(Qt::ShiftModifier))
+        u = u | Umschalt::Shift;
+    if (m.testFlag(Qt::ControlModifier))
+        u = u | Umschalt::Ctrl;
+    if (m.testFlag(Qt::AltModifier))
+        u = u | Umschalt::Alt;
+    return u;
+}
+
+Knopf knopf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return Knopf::Links;
+    case Qt::RightButton: return Knopf::Rechts;
+    case Qt::MiddleButton: return Knopf::Mitte;
+    default: return Knopf::Keiner;
+    }
+}
+
+}  // namespace
+
+Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
+    : QWidget(parent),
+      rahmen_(rahmen),
+      halten_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Brett"));
+    // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
+    setMouseTracking(true);
+    // Fingers on the cells come as touches; elsewhere they stay the taps that Qt turns into clicks.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    // The cells draw their "X" in the board's font.
+    setFont(zellenSchrift_);
+    SteinZelle::zugaenglichMachen();
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        for (int r = 0; r < Rahmen::kZeilen; ++r) {
+            for (int c = 0; c < Rahmen::kSpalten; ++c) {
+                const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
+                auto* zelle = new SteinZelle(i, this);
+                // The board lies at the window's origin, so a cell's place in the window is its place here.
+                anordnung.platziere(zelle, Ort::stein(f, r, c).px());
+                connect(zelle, &SteinZelle::gedrueckt, this,
+                        [this](int index, Knopf k) { gedrueckt(index, k, Umschalt::Keine); });
+                stein_[std::size_t(i)] = zelle;
+            }
+        }
+    }
+
+    halten_->setObjectName(QStringLiteral("Halten"));
+    halten_->setSingleShot(true);
+    halten_->setInterval(Beruehrung::kHaltezeitMs);
+    connect(halten_, &QTimer::timeout, this, [this] {
+        beruehrung_.gehalten();
+        emit gehandelt();
+    });
+}
+
+void Brett::zeigen()
+{
+    for (int f = 0; f < Rahmen::kFelder; ++f)
+        ShowFeld(f);
+}
+
+// Touches only the cells whose position changed since the field was last shown.
+void Brett::ShowFeld(int feld)
+{
+    const std::string& inhalt = rahmen_.FeldInhalt(feld);
+    const std::string& farben = rahmen_.FeldFarben(feld);
+    std::string& gezeigtInhalt = gezeigtInhalt_[std::size_t(feld)];
+    std::string& gezeigtFarben = gezeigtFarben_[std::size_t(feld)];
+    if (inhalt == gezeigtInhalt && farben == gezeigtFarben)
+        return;
+    const bool alle = gezeigtInhalt.size() != inhalt.size();
+    for (std::size_t p = 0; p < inhalt.size(); ++p) {
+        const char ch = inhalt[p];
+        if (!alle && ch == gezeigtInhalt[p] && farben[p] == gezeigtFarben[p])
+            continue;
+        const std::uint32_t wert = ch == Rahmen::kLeer ? Rahmen::Hintergrund : rahmen_.Farbe(ziffernWert(farben[p]));
+        stein_[std::size_t{Rahmen::kSteine} * std::size_t(feld) + p]->zeige(farbe(wert, palette()), ch, farben[p]);
+    }
+    gezeigtInhalt = inhalt;
+    gezeigtFarben = farben;
+}
+
+void Brett::skalieren(const Skalierung& s)
+{
+    setFont(s.schrift(zellenSchrift_));
+    for (SteinZelle* zelle : stein_)
+        zelle->setLinie(s.linie());
+}
+
+void Brett::gedrueckt(int index, Knopf knopf, Umschalt shift)
+{
+    rahmen_.Stein_MouseDown(index, knopf, shift);
+    emit gehandelt();
+}
+
+// A double click arrives here too, through QWidget's own handler: its second press is a press like any other.
+void Brett::mousePressEvent(QMouseEvent* event)
+{
+    const int index = steinBei(event->position().toPoint());
+    if (index >= 0)
+        gedrueckt(index, knopf(event->button()), umschalt(event->modifiers()));
+}
+
+// While a button is held every move comes here; the cell under the pointer acts, not the pressed one.
+void Brett::mouseMoveEvent(QMouseEvent* event)
+{
+    const int index = steinBei(event->position().toPoint());
+    if (index < 0)
+        return;
+    rahmen_.Stein_MouseMove(index, umschalt(event->modifiers()));
+    emit gehandelt();
+}
+
+int Brett::steinBei(QPoint pos) const
+{
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        const std::size_t erste = std::size_t{Rahmen::kSteine} * std::size_t(f);
+        const QRect feld = stein_[erste]->geometry().united(stein_[erste + Rahmen::kSteine - 1]->geometry());
+        if (!feld.contains(pos))
+            continue;
+        int c = Rahmen::kSpalten - 1;
+        while (stein_[erste + std::size_t(c)]->x() > pos.x())
+            --c;
+        int r = Rahmen::kZeilen - 1;
+        while (stein_[erste + std::size_t(Rahmen::kSpalten * r)]->y() > pos.y())
+            --r;
+        return int(erste) + Rahmen::kSpalten * r + c;
+    }
+    return -1;
+}
+
+// One finger on the cells: its story goes to the gesture. A touch that starts anywhere else is left
+// alone, and Qt delivers it as a mouse click instead.
+bool Brett::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin: {
+        auto* touch = static_cast<QTouchEvent*>(event);
+        const QEventPoint& punkt = touch->points().first();
+        if (!beruehrung_.runter(steinBei(punkt.position().toPoint()))) {
+            event->ignore();
+            return false;
+        }
+        finger_ = punkt.id();
+        halten_->start();
+        event->accept();
+        return true;
+    }
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        beruehrt(static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    case QEvent::TouchCancel:
+        halten_->stop();
+        beruehrung_.abbrechen();
+        event->accept();
+        return true;
+    default: return QWidget::event(event);
+    }
+}
+
+// Only the first finger counts.
+void Brett::beruehrt(QTouchEvent* touch)
+{
+    for (const QEventPoint& punkt : touch->points()) {
+        if (punkt.id() != finger_)
+            continue;
+        if (punkt.state() == QEventPoint::Released) {
+            halten_->stop();
+            beruehrung_.hoch();
+        } else if (punkt.state() == QEventPoint::Updated) {
+            beruehrung_.bewegt(steinBei(punkt.position().toPoint()));
+            if (!beruehrung_.haltenMoeglich())
+                halten_->stop();
+        }
+        emit gehandelt();
+    }
+}
