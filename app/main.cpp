@@ -8,6 +8,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Docks and task switchers find the desktop entry, and with it the program's name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Steinrahmen"));
     Steinrahmen fenster;
     fenster.show();
     return QApplication::exec();

@@ -12,5 +12,5 @@ int main(int argc, char* argv[])
     BareFenster fenster;
     fenster.setWindowTitle(QStringLiteral("bare.example.org"));
     fenster.show();
-    return app.exec();
+    return QApplication::exec();
 }

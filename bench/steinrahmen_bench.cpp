@@ -61,6 +61,7 @@ void fegen(benchmark::State& state)
     fenster.show();
     fenster.repaint();
     std::vector<QWidget*> zellen;
+    zellen.reserve(400);
     for (int i = 0; i < 400; ++i)
         zellen.push_back(fenster.findChild<QWidget*>(QStringLiteral("Stein_%1").arg(i)));
     for (auto _ : state) {
@@ -89,7 +90,7 @@ void fegenBoden(benchmark::State& state)
     gelb.setColor(QPalette::Window, Qt::yellow);
     for (auto _ : state) {
         for (int i = 0; i < 400; ++i) {
-            l->setPalette(i % 2 ? leer : gelb);
+            l->setPalette(i % 2 != 0 ? leer : gelb);
             zeichnen();
         }
     }
@@ -124,7 +125,9 @@ void modell(benchmark::State& state)
 {
     Rahmen r;
     std::mt19937 gen(42);
-    std::uniform_int_distribution<int> art(0, 9), stein(0, 399), feld(0, 3);
+    std::uniform_int_distribution<int> art(0, 9);
+    std::uniform_int_distribution<int> stein(0, 399);
+    std::uniform_int_distribution<int> feld(0, 3);
     for (auto _ : state) {
         switch (art(gen)) {
         case 0:

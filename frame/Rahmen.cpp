@@ -43,7 +43,7 @@ std::int16_t Rahmen::MaxStein(int feld) const
     return hoechste == std::string::npos ? std::int16_t{0} : static_cast<std::int16_t>(hoechste + 1);
 }
 
-std::uint32_t Rahmen::Farbe(int ziffer) const
+std::uint32_t Rahmen::Farbe(int ziffer)
 {
     switch (ziffer) {
     case 0: return Hintergrund;

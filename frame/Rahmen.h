@@ -63,7 +63,7 @@ public:
 
     // Queries.
     std::int16_t MaxStein(int feld) const;
-    std::uint32_t Farbe(int ziffer) const;
+    static std::uint32_t Farbe(int ziffer);
 
     const std::string& FeldInhalt(int feld) const { return feldInhalt_.at(feld); }
     const std::string& FeldFarben(int feld) const { return feldFarben_.at(feld); }

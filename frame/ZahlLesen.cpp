@@ -54,6 +54,7 @@ double ganzeZahl(const std::string& ziffern, bool hex)
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the reading follows its rules step by step, in order
 double ZahlLesen(std::string_view text)
 {
     std::string s;

@@ -94,7 +94,7 @@ void Brett::ShowFeld(int feld)
         const char ch = inhalt[p];
         if (!alle && ch == gezeigtInhalt[p] && farben[p] == gezeigtFarben[p])
             continue;
-        const std::uint32_t wert = ch == Rahmen::kLeer ? Rahmen::Hintergrund : rahmen_.Farbe(ziffernWert(farben[p]));
+        const std::uint32_t wert = ch == Rahmen::kLeer ? Rahmen::Hintergrund : Rahmen::Farbe(ziffernWert(farben[p]));
         stein_[std::size_t{Rahmen::kSteine} * std::size_t(feld) + p]->zeige(farbe(wert, palette()), ch, farben[p]);
     }
     gezeigtInhalt = inhalt;

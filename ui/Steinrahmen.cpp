@@ -77,6 +77,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setzeHintergrund(this, farbe(Rahmen::Hintergrund, palette()));
 
     // The board comes first, so that every other control lies above it.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): after the window's own settings above
     brett_ = new Brett(rahmen_, anordnung_, this);
     connect(brett_, &Brett::gehandelt, this, &Steinrahmen::nachEreignis);
 
@@ -155,8 +156,8 @@ void Steinrahmen::Form_Load()
 {
     rahmen_.Form_Load();
     timer1_->stop();
-    setzeHintergrund(aktivFarbe_[0], farbe(rahmen_.Farbe(1), palette()));
-    setzeHintergrund(aktivFarbe_[1], farbe(rahmen_.Farbe(2), palette()));
+    setzeHintergrund(aktivFarbe_[0], farbe(Rahmen::Farbe(1), palette()));
+    setzeHintergrund(aktivFarbe_[1], farbe(Rahmen::Farbe(2), palette()));
     nachEreignis();
 }
 

@@ -26,7 +26,7 @@ for fall in bewegung dialog beides; do
     dialog) dialog ;;
     beides) bewegung; dialog ;;
   esac
-  sleep 0.3
+  bild
   "$(dirname "$0")/schliessen.py" "$win"
   for i in $(seq 20); do
     kill -0 "$app_pid" 2>/dev/null || break

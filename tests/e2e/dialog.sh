@@ -19,8 +19,7 @@ sleep 0.2
 xdotool key ctrl+a
 xdotool type 7
 xdotool key Return
-sleep 0.5
-xdotool search --onlyvisible --name '^Verändern$' >/dev/null && fail "dialog still open after Enter"
+warte_bis 5 eval '! xdotool search --onlyvisible --name "^Verändern$" >/dev/null' || fail "dialog still open after Enter"
 bild
 for c in 0 6; do
   [ "$(pixel $((672 + 16 * c + 8)) 72)" = '#FFFF00' ] || fail "position $((c + 1)) has no stone"

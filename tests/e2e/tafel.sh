@@ -19,7 +19,7 @@ groesse() {
     sleep 0.1
   done
   [ "${ww}x$wh" = "$1x$2" ] || fail "window is ${ww}x$wh, not $1x$2"
-  sleep 0.5
+  bild
 }
 
 groesse 1920 1080
@@ -58,7 +58,7 @@ klick "$(sx $((464 - 208 + 16 * 3 + 8)))" "$(sy $((64 + 16 * 3 + 8)))"
 
 groesse 881 318
 zeige 5 5
-sleep 0.3
+bild
 [ "$(import -window "$win" rgb:- | md5sum | cut -c1-32)" = "$start" ] || { bild; fail "back at 881x318 the window looks different"; }
 kill "$app_pid"
 echo "e2e tafel: ok"

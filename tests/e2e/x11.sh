@@ -6,11 +6,18 @@
 
 tmp=$(mktemp -d)
 pids=()
+# What the sourcing script had set up to run at exit runs too, after this.
+x11_vorher=$(trap -p EXIT)
 aufraeumen() {
   local p
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$tmp"
+  if [ -n "$x11_vorher" ]; then
+    # `trap -p` quotes the command for the shell: read back, it is the first word.
+    eval "set -- ${x11_vorher#trap -- }"
+    eval "$1"
+  fi
 }
 trap aufraeumen EXIT
 
@@ -39,14 +46,32 @@ programm_starten() {
   app_pid=$!
   pids+=("$app_pid")
   win=$(timeout 15 xdotool search --sync --onlyvisible --name 'steinrahmen\.example' | head -n1) || fail "no main window"
-  sleep 0.3
   read -r wx wy ww wh <<<"$(geometrie "$win")"
+  # Mapped is not yet painted: the first paint turns the black of the new window into the background.
+  warte_bis 10 eval '[ "$(bild_jetzt; pixel 2 2)" != "#000000" ]' || fail "the main window was never painted"
 }
 
-klick() { xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.05 click "${3:-1}"; sleep 0.1; }
+# Runs a command every 50 ms until it succeeds, for at most $1 seconds; fails when time runs out.
+warte_bis() {
+  local grenze=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$grenze" ] || return 1
+    sleep 0.05
+  done
+}
+
+klick() { xdotool mousemove $((wx + $1)) $((wy + $2)) sleep 0.05 click "${3:-1}"; }
 zeige() { xdotool mousemove $((wx + $1)) $((wy + $2)); }
 
-bild() { sleep 0.2; import -window root "$tmp/s.png"; }
+bild_jetzt() { import -window root "$tmp/s.png"; }
+# A screenshot once the screen has settled after the last input: two in a row alike, within 5 s.
+bild() {
+  local vorher jetzt=""
+  bild_jetzt
+  warte_bis 5 eval 'vorher=$(md5sum <"$tmp/s.png"); sleep 0.05; bild_jetzt; jetzt=$(md5sum <"$tmp/s.png"); [ "$jetzt" = "$vorher" ]' \
+    || fail "the screen did not settle"
+}
 
 # Colour of one pixel as #RRGGBB, from the last screenshot.
 pixel() {

@@ -57,12 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MaxSteinTest,
 
 TEST(RahmenFarbe, DigitsMapToBackgroundYellowBlueElseBlack)
 {
-    const Rahmen r;
-    EXPECT_EQ(r.Farbe(0), Rahmen::Hintergrund);
-    EXPECT_EQ(r.Farbe(1), 0x0000FFFFu);
-    EXPECT_EQ(r.Farbe(2), 0x00FF0000u);
-    EXPECT_EQ(r.Farbe(3), 0u);
-    EXPECT_EQ(r.Farbe(-1), 0u);
+    EXPECT_EQ(Rahmen::Farbe(0), Rahmen::Hintergrund);
+    EXPECT_EQ(Rahmen::Farbe(1), 0x0000FFFFU);
+    EXPECT_EQ(Rahmen::Farbe(2), 0x00FF0000U);
+    EXPECT_EQ(Rahmen::Farbe(3), 0U);
+    EXPECT_EQ(Rahmen::Farbe(-1), 0U);
 }
 
 // A mouse press on position 5 of field 1, which holds `vorher` there.

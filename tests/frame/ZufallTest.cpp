@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +30,7 @@ public:
     // Entries a child might type, from plain counts to nonsense.
     std::string text()
     {
-        static const char* const teile[] = {
+        static constexpr std::array teile{
             "0", "1", "5",   "7",     "9",      "10",  "42",  "99",       "100",        "101",       "-",      "+",
             ".", ",", "e",   "E",     "D",      "d",   " ",   "\t",       "\n",         "&H",        "&O",     "&h",
             "F", "x", "abc", "1e999", "-1e999", "2.5", "3.5", "\xC3\xA4", "&HFFFFFFFF", "0.0000001", "1e-999", "\x80"};
@@ -38,7 +39,7 @@ public:
         std::string s;
         const int n = zahl(0, 6);
         for (int i = 0; i < n; ++i)
-            s += teile[zahl(0, std::size(teile) - 1)];
+            s += teile.at(static_cast<std::size_t>(zahl(0, int(teile.size()) - 1)));
         if (chance(1))
             s += std::string(static_cast<std::size_t>(zahl(100, 1000)), '9');
         return s;
@@ -52,7 +53,7 @@ int anzahlSteine(const std::string& inhalt)
 {
     int n = 0;
     for (char c : inhalt)
-        n += c != Rahmen::kLeer;
+        n += c != Rahmen::kLeer ? 1 : 0;
     return n;
 }
 

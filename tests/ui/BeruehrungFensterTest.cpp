@@ -25,13 +25,9 @@ private:
     bool gelegt(int i) { return fenster->rahmen().FeldInhalt(i / 100)[i % 100] != Rahmen::kLeer; }
     bool markiert(int i) { return fenster->rahmen().FeldInhalt(i / 100)[i % 100] == Rahmen::kMarkiert; }
     QString inhalt(int feld) { return QString::fromStdString(fenster->rahmen().FeldInhalt(feld)); }
-    // The hold time, shortened so that the tests need not wait half a second for each hold.
-    QTimer* halten()
-    {
-        auto* t = finde<QTimer>("Halten");
-        t->setInterval(30);
-        return t;
-    }
+    QTimer* halten() { return finde<QTimer>("Halten"); }
+    // The hold time, shortened once so that the tests need not wait half a second for each hold.
+    void vorbereiten() override { halten()->setInterval(30); }
 
     QPoint mitte(int i) { return zelle(i)->geometry().center(); }
     void runter(int i) { QTest::touchEvent(fenster, geraet).press(0, mitte(i), fenster); }
@@ -45,7 +41,6 @@ private:
     // Holds the finger on cell i until the hold has acted, and leaves it down.
     void halte(int i)
     {
-        halten();
         runter(i);
         QTRY_VERIFY(!halten()->isActive());
     }
@@ -169,7 +164,6 @@ private slots:
         runter(40);
         abbrechen();
         QVERIFY(!t->isActive());
-        QTest::qWait(3 * t->interval());
         zu(41);
         hoch(41);
         QCOMPARE(inhalt(0).mid(40, 2), QStringLiteral("00"));
@@ -205,7 +199,6 @@ private slots:
         QTimer* t = halten();
         QTest::mousePress(brett(), Qt::LeftButton, {}, mitte(12));
         QVERIFY(!t->isActive());
-        QTest::qWait(3 * t->interval());
         QTest::mouseRelease(brett(), Qt::LeftButton, {}, mitte(12));
         QVERIFY(gelegt(12));
         QVERIFY(!markiert(12));

@@ -31,12 +31,16 @@ protected:
     // The board under the cells, where the platform delivers every mouse and touch event on them.
     QWidget* brett() { return finde(QStringLiteral("Brett")); }
 
+    // Runs after each fresh window is shown, before the test function.
+    virtual void vorbereiten() {}
+
 private slots:
     void init()
     {
         fenster = new Steinrahmen;
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        vorbereiten();
     }
     void cleanup()
     {

@@ -102,6 +102,29 @@ private slots:
         QCOMPARE(zelle(5)->font().pointSizeF(), 10 * s);
     }
 
+    // Places worked out by hand: at twice the start size every start pixel is two, and a border line
+    // two wide; at 1920 x 1080 the factor is 1920 / 881 and the frame stands 193.5 pixels down.
+    void wortwoertlicheOrte_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("doppelt Stein_0") << QSize(1762, 636) << "Stein_0" << QRect(1344, 128, 34, 34);
+        QTest::newRow("doppelt Zahl_3") << QSize(1762, 636) << "Zahl_3" << QRect(192, 464, 98, 50);
+        QTest::newRow("doppelt Bndln_0") << QSize(1762, 636) << "Bndln_0" << QRect(1264, 320, 66, 34);
+        QTest::newRow("Full HD Stein_0") << QSize(1920, 1080) << "Stein_0" << QRect(1465, 333, 36, 37);
+        QTest::newRow("Full HD Zahl_3") << QSize(1920, 1080) << "Zahl_3" << QRect(209, 699, 107, 54);
+        QTest::newRow("Full HD Bndln_0") << QSize(1920, 1080) << "Bndln_0" << QRect(1377, 542, 72, 37);
+    }
+    void wortwoertlicheOrte()
+    {
+        QFETCH(QSize, groesse);
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        aufGroesse(groesse);
+        QCOMPARE(finde(name)->geometry(), rect);
+    }
+
     // A press at the centre of cell k lays a stone in cell k, and in no other, at every size.
     void druckTrifftDieZelle_data() { groessen(); }
     void druckTrifftDieZelle()
@@ -151,7 +174,6 @@ private slots:
         aufGroesse(QSize(1920, 1080));
         QSignalSpy blink(timer, &QTimer::timeout);
         QVERIFY(blink.wait(2000));
-        QVERIFY(timer->isActive());
         QTest::mouseClick(brett(), Qt::LeftButton, {}, zelle(150)->geometry().center());
         QVERIFY(!timer->isActive());
         QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <array>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +40,7 @@ private:
     {
         int n = 0;
         for (int i = 0; i < 100; ++i)
-            n += zelle(100 * feld + i)->hintergrund() != fenster->palette().color(QPalette::Button);
+            n += zelle(100 * feld + i)->hintergrund() != fenster->palette().color(QPalette::Button) ? 1 : 0;
         return n;
     }
 
@@ -64,8 +66,8 @@ private slots:
         QVERIFY(finde<QPushButton>(d, "VerndOK")->isDefault());
         QCOMPARE(d->focusWidget(), anz(0));
 
-        const char* reihe[] = {"VerndAnz_0", "VerndAnz_1", "VerndAnz_2", "VerndOpt_0",
-                               "VerndOpt_1", "VerndOpt_2", "VerndOK"};
+        const std::array<const char*, 7> reihe = {"VerndAnz_0", "VerndAnz_1", "VerndAnz_2", "VerndOpt_0",
+                                                  "VerndOpt_1", "VerndOpt_2", "VerndOK"};
         QWidget* w = finde(d, reihe[0]);
         for (const char* name : reihe) {
             QCOMPARE(w->objectName(), QString::fromLatin1(name));
@@ -160,7 +162,7 @@ private slots:
         const auto nativ = [this] {
             QStringList namen;
             for (QWidget* w : fenster->findChildren<QWidget*>()) {
-                if (!w->isWindow() && (w->testAttribute(Qt::WA_NativeWindow) || w->internalWinId()))
+                if (!w->isWindow() && (w->testAttribute(Qt::WA_NativeWindow) || w->internalWinId() != 0))
                     namen << w->objectName();
             }
             return namen;
@@ -210,7 +212,7 @@ private slots:
         QFETCH(QSize, dialogDanach);
         fenster->resize(beimOeffnen);
         QTest::mouseClick(zelle(205), Qt::LeftButton);
-        VeraendernFenster* d = oeffne(2);
+        oeffne(2);
         fenster->resize(beimOk);
         QCOMPARE(fenster->size(), beimOk);
         QTest::mouseClick(zelle(206), Qt::LeftButton);
@@ -222,8 +224,7 @@ private slots:
         QCOMPARE(zelle(204)->geometry().size(), zelle(205)->geometry().size());
         QVERIFY(zelle(204)->geometry().intersects(fenster->rect()));
 
-        d = oeffne(2);
-        QCOMPARE(d->size(), dialogDanach);
+        QCOMPARE(oeffne(2)->size(), dialogDanach);
         QCOMPARE(anz(0)->text(), QStringLiteral("5"));
     }
 

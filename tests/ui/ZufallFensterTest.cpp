@@ -205,11 +205,11 @@ private:
             const std::string& inhalt = r.FeldInhalt(f);
             const std::string& farben = r.FeldFarben(f);
             for (int p = 0; p < Rahmen::kSteine; ++p) {
-                const SteinZelle* z = zellen[std::size_t(100 * f + p)];
+                const SteinZelle* z = zellen[std::size_t(100) * std::size_t(f) + std::size_t(p)];
                 const char ch = inhalt[std::size_t(p)];
-                const QColor soll =
-                    farbe(ch == Rahmen::kLeer ? Rahmen::Hintergrund : r.Farbe(ziffernWert(farben[std::size_t(p)])),
-                          fenster->palette());
+                const QColor soll = farbe(ch == Rahmen::kLeer ? Rahmen::Hintergrund
+                                                              : Rahmen::Farbe(ziffernWert(farben[std::size_t(p)])),
+                                          fenster->palette());
                 if (z->hintergrund() != soll || z->markiert() != (ch == Rahmen::kMarkiert)) {
                     fehler = QStringLiteral("%1 shows %2%3, the model holds '%4' in colour '%5'")
                                  .arg(z->objectName(), z->hintergrund().name(), z->markiert() ? " marked" : "")
@@ -229,7 +229,7 @@ private:
                 fehler = QStringLiteral("buttons of gap %1 show '%2' '%3'").arg(i).arg(b, e);
         }
         if (fehler.isEmpty() && timer1->isActive() != r.Timer1Enabled())
-            fehler = QStringLiteral("the blink timer runs: %1").arg(timer1->isActive());
+            fehler = QStringLiteral("the blink timer runs: %1").arg(timer1->isActive() ? 1 : 0);
         if (!fehler.isEmpty()) {
             QStringList verlauf(zuletzt.begin(), zuletzt.end());
             QFAIL(qPrintable(QStringLiteral("%1\nafter: %2\nrepeat with STEINRAHMEN_SEED=%3")

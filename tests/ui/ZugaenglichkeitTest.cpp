@@ -31,11 +31,11 @@ private slots:
         QStringList ohne;
         for (QWidget* w : fenster->findChildren<QWidget*>()) {
             const bool bedienbar = w->objectName().startsWith(QLatin1String("Stein_"))
-                                   || qobject_cast<QAbstractButton*>(w)
+                                   || qobject_cast<QAbstractButton*>(w) != nullptr
                                    || w->objectName().startsWith(QLatin1String("Zahl_"))
                                    || w->objectName().startsWith(QLatin1String("AktivFarbe_"));
             const QAccessibleActionInterface* aktionen = QAccessible::queryAccessibleInterface(w)->actionInterface();
-            if (bedienbar && (name(w).isEmpty() || !aktionen || aktionen->actionNames().isEmpty()))
+            if (bedienbar && (name(w).isEmpty() || aktionen == nullptr || aktionen->actionNames().isEmpty()))
                 ohne << w->objectName();
         }
         QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(QLatin1Char(' '))));
