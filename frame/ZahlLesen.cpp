@@ -10,13 +10,13 @@
 
 namespace {
 
-bool ziffer(char c)
+bool dezimalZiffer(char c)
 {
     return c >= '0' && c <= '9';
 }
 bool hexZiffer(char c)
 {
-    return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return dezimalZiffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 bool oktalZiffer(char c)
 {
@@ -78,11 +78,11 @@ double ZahlLesen(std::string_view text)
     if (i < s.size() && (s[i] == '-' || s[i] == '+'))
         ++i;
     const std::size_t anfang = i;
-    const std::size_t ganz = lauf(s, i, ziffer);
+    const std::size_t ganz = lauf(s, i, dezimalZiffer);
     i += ganz;
     std::size_t bruch = 0;
     if (i < s.size() && s[i] == '.') {
-        bruch = lauf(s, i + 1, ziffer);
+        bruch = lauf(s, i + 1, dezimalZiffer);
         i += 1 + bruch;
     }
     if (ganz + bruch == 0)
@@ -96,7 +96,7 @@ double ZahlLesen(std::string_view text)
         const bool expNegativ = j < s.size() && s[j] == '-';
         if (j < s.size() && (s[j] == '-' || s[j] == '+'))
             ++j;
-        const std::size_t expZiffern = lauf(s, j, ziffer);
+        const std::size_t expZiffern = lauf(s, j, dezimalZiffer);
         if (expZiffern > 0) {
             zahl += 'e';
             zahl += s.substr(i + 1, j + expZiffern - i - 1);

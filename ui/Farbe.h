@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include "Kontrast.h"
+
 // A colour of the frame (0x00BBGGRR, or 0x800000nn for system colour nn) in the desktop's palette.
 inline QColor farbe(std::uint32_t wert, const QPalette& palette)
 {
@@ -20,4 +22,13 @@ inline QColor farbe(std::uint32_t wert, const QPalette& palette)
         }
     }
     return {int(wert & 0xFFU), int((wert >> 8) & 0xFFU), int((wert >> 16) & 0xFFU)};
+}
+
+// The colour of the "X" on a stone of colour `stein`, for a window whose palette is `fenster`.
+inline QColor markenFarbe(const QPalette& fenster, const QColor& stein)
+{
+    const auto rgb = [](const QColor& c) { return Kontrast::Rgb{c.red(), c.green(), c.blue()}; };
+    const Kontrast::Rgb m =
+        Kontrast::marke(rgb(fenster.color(QPalette::WindowText)), rgb(fenster.color(QPalette::Window)), rgb(stein));
+    return {m.r, m.g, m.b};
 }

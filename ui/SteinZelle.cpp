@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include "Farbe.h"
 #include "Rahmen.h"
 #include "SteinZelleZugang.h"
 
@@ -70,7 +71,8 @@ void SteinZelle::paintEvent(QPaintEvent* /*event*/)
     p.fillRect(rect(), text);
     p.fillRect(rect().adjusted(linie_, linie_, -linie_, -linie_), hintergrund_);
     if (markiert()) {
-        p.setPen(text);
+        // The cell shares the window's palette, so its Window role is the window's own colour.
+        p.setPen(markenFarbe(palette(), hintergrund_));
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("X"));
     }
 }

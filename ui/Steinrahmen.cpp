@@ -156,8 +156,14 @@ void Steinrahmen::Form_Load()
 {
     rahmen_.Form_Load();
     timer1_->stop();
-    setzeHintergrund(aktivFarbe_[0], farbe(Rahmen::Farbe(1), palette()));
-    setzeHintergrund(aktivFarbe_[1], farbe(Rahmen::Farbe(2), palette()));
+    for (int i = 0; i < 2; ++i) {
+        const QColor stein = farbe(Rahmen::Farbe(i + 1), palette());
+        setzeHintergrund(aktivFarbe_[i], stein);
+        // The selector's "X" stands out from its colour as a marked stone's does.
+        QPalette pal = aktivFarbe_[i]->palette();
+        pal.setColor(QPalette::WindowText, markenFarbe(palette(), stein));
+        aktivFarbe_[i]->setPalette(pal);
+    }
     nachEreignis();
 }
 

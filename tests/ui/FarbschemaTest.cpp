@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QLabel>
+#include <QPainter>
+#include <QtTest>
+
+#include <memory>
+
+#include "Kontrast.h"
+#include "SteinZelle.h"
+#include "Steinrahmen.h"
+#include "VeraendernFenster.h"
+
+// The frame under the desktop's colour schemes: every "X" stands out from its stone, and the counts,
+// grid lines, buttons and dialog stay readable. Each row builds a new window under its palette.
+class FarbschemaTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPalette standard;
+    std::unique_ptr<Steinrahmen> fenster;
+
+    template <typename T = QWidget>
+    T* finde(QObject* in, const QString& name)
+    {
+        auto* w = in->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    SteinZelle* zelle(int i) { return finde<SteinZelle>(fenster.get(), QStringLiteral("Stein_%1").arg(i)); }
+    void klicke(int zelle, Qt::MouseButton knopf)
+    {
+        QTest::mouseClick(finde(fenster.get(), "Brett"), knopf, {}, this->zelle(zelle)->geometry().center());
+    }
+
+    static Kontrast::Rgb rgb(QRgb c) { return {qRed(c), qGreen(c), qBlue(c)}; }
+    // The strongest contrast any pixel inside `innen` of `bild` has against `grund`.
+    static double staerkster(const QImage& bild, const QRect& innen, QRgb grund)
+    {
+        double best = 1;
+        for (int y = innen.top(); y <= innen.bottom(); ++y)
+            for (int x = innen.left(); x <= innen.right(); ++x)
+                best = std::max(best, Kontrast::verhaeltnis(rgb(bild.pixel(x, y)), rgb(grund)));
+        return best;
+    }
+    // How well the "X" (or the text) inside a control stands out from the control's own ground.
+    static double hervor(QWidget* w, int rand)
+    {
+        const QImage bild = w->grab().toImage();
+        const QRect innen = bild.rect().adjusted(rand, rand, -rand, -rand);
+        return staerkster(bild, innen, bild.pixel(innen.topLeft()));
+    }
+
+    static QPalette schema(QColor text, QColor fenster, QColor grund, QColor knopf)
+    {
+        // windowText, button, light, dark, mid, text, bright text, base, window
+        return {text, knopf, knopf.lighter(150), text, text, text, text, grund, fenster};
+    }
+
+private slots:
+    void initTestCase() { standard = QApplication::palette(); }
+    void cleanup()
+    {
+        fenster.reset();
+        QApplication::setPalette(standard);
+    }
+
+    void jedeMarkeStichtHervor_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("Standard") << QPalette();
+        QTest::newRow("dunkel") << schema(Qt::white, QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a),
+                                          QColor(0x35, 0x35, 0x35));
+        QTest::newRow("Hochkontrast weiß auf schwarz") << schema(Qt::white, Qt::black, Qt::black, Qt::black);
+        QTest::newRow("hell mit schwarzem Text")
+            << schema(Qt::black, QColor(0xf6, 0xf5, 0xf4), Qt::white, QColor(0xed, 0xec, 0xeb));
+    }
+    void jedeMarkeStichtHervor()
+    {
+        QFETCH(QPalette, palette);
+        const bool istStandard = QTest::currentDataTag() == QLatin1String("Standard");
+        if (!istStandard)
+            QApplication::setPalette(palette);
+        fenster = std::make_unique<Steinrahmen>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+
+        // A marked yellow stone, a marked blue one, and blue chosen.
+        klicke(0, Qt::LeftButton);
+        klicke(0, Qt::RightButton);
+        QTest::mouseClick(finde(fenster.get(), "AktivFarbe_1"), Qt::LeftButton);
+        klicke(1, Qt::LeftButton);
+        klicke(1, Qt::RightButton);
+
+        // At least as well as black on blue, the default pairing.
+        const double genug = 2.4;
+        for (int i : {0, 1}) {
+            SteinZelle* z = zelle(i);
+            const double k = hervor(z, 1);
+            QVERIFY2(k >= genug, qPrintable(QStringLiteral("the X on Stein_%1 stands out %2 : 1").arg(i).arg(k)));
+        }
+        QVERIFY(hervor(finde(fenster.get(), "AktivFarbe_1"), 1) >= genug);
+        QTest::mouseClick(finde(fenster.get(), "AktivFarbe_0"), Qt::LeftButton);
+        QVERIFY(hervor(finde(fenster.get(), "AktivFarbe_0"), 1) >= genug);
+
+        if (istStandard) {
+            // With the default palette each cell is drawn as it always was: a border in the window-text
+            // colour, the stone, and the "X" in the window-text colour.
+            for (int i : {0, 1}) {
+                SteinZelle* z = zelle(i);
+                QImage soll(z->grab().toImage().size(), QImage::Format_ARGB32_Premultiplied);
+                soll.setDevicePixelRatio(z->devicePixelRatioF());
+                QPainter p(&soll);
+                const QColor text = z->palette().color(QPalette::WindowText);
+                p.fillRect(z->rect(), text);
+                p.fillRect(z->rect().adjusted(1, 1, -1, -1), z->hintergrund());
+                p.setFont(z->font());
+                p.setPen(text);
+                p.drawText(z->rect(), Qt::AlignCenter, QStringLiteral("X"));
+                p.end();
+                QCOMPARE(z->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), soll);
+            }
+        }
+
+        // Everything else stays readable: the count, the grid lines against the window, a button,
+        // and the dialog's labels.
+        QVERIFY(hervor(finde(fenster.get(), "Zahl_0"), 2) >= 4.5);
+        const QImage ganz = fenster->grab().toImage();
+        const QPoint rand = zelle(55)->geometry().topLeft();
+        QVERIFY(Kontrast::verhaeltnis(rgb(ganz.pixel(rand)), rgb(ganz.pixel(2, 2))) >= 3);
+        QVERIFY(hervor(finde(fenster.get(), "Bndln_0"), 3) >= 3);
+        QTest::mouseClick(finde(fenster.get(), "Zahl_0"), Qt::LeftButton);
+        QVERIFY(fenster->verndr());
+        QVERIFY(hervor(finde(fenster->verndr(), "VerndOp_0"), 0) >= 4.5);
+    }
+};
+
+QTEST_MAIN(FarbschemaTest)
+#include "FarbschemaTest.moc"
