@@ -3,9 +3,12 @@
 
 #include "Brett.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTouchEvent>
+#include <optional>
 
 #include "Anordnung.h"
 #include "Farbe.h"
@@ -44,6 +47,9 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
       halten_(new QTimer(this))
 {
     setObjectName(QStringLiteral("Brett"));
+    setAccessibleName(QStringLiteral("Steine"));
+    // The keyboard reaches the cells by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
     setMouseTracking(true);
     // Fingers on the cells come as touches; elsewhere they stay the taps that Qt turns into clicks.
@@ -78,6 +84,24 @@ void Brett::zeigen()
 {
     for (int f = 0; f < Rahmen::kFelder; ++f)
         ShowFeld(f);
+    fokusZeigen();
+}
+
+void Brett::fokusZeigen()
+{
+    const int soll = hasFocus() && fokusSichtbar_ ? tastatur_.fokus() : -1;
+    if (soll == gezeigterFokus_)
+        return;
+    if (gezeigterFokus_ >= 0)
+        stein_[std::size_t(gezeigterFokus_)]->setFokus(false);
+    gezeigterFokus_ = soll;
+    if (soll < 0)
+        return;
+    SteinZelle* zelle = stein_[std::size_t(soll)];
+    zelle->setFokus(true);
+    // Screen readers follow the focus cell: it moves only at a key, so the event is sent always.
+    QAccessibleEvent ev(zelle, QAccessible::Focus);
+    QAccessible::updateAccessibility(&ev);
 }
 
 // Touches only the cells whose position changed since the field was last shown.
@@ -117,6 +141,10 @@ void Brett::gedrueckt(int index, Knopf knopf, Umschalt shift)
 // A double click arrives here too, through QWidget's own handler: its second press is a press like any other.
 void Brett::mousePressEvent(QMouseEvent* event)
 {
+    if (fokusSichtbar_) {
+        fokusSichtbar_ = false;
+        fokusZeigen();
+    }
     const int index = steinBei(event->position().toPoint());
     if (index >= 0)
         gedrueckt(index, knopf(event->button()), umschalt(event->modifiers()));
@@ -130,6 +158,55 @@ void Brett::mouseMoveEvent(QMouseEvent* event)
         return;
     rahmen_.Stein_MouseMove(index, umschalt(event->modifiers()));
     emit gehandelt();
+}
+
+// The keys on the focus cell; every other key goes on to the window, which knows Backspace.
+void Brett::keyPressEvent(QKeyEvent* event)
+{
+    using Taste = Tastatur::Taste;
+    std::optional<Taste> taste;
+    switch (event->key()) {
+    case Qt::Key_Left: taste = Taste::Links; break;
+    case Qt::Key_Right: taste = Taste::Rechts; break;
+    case Qt::Key_Up: taste = Taste::Hoch; break;
+    case Qt::Key_Down: taste = Taste::Runter; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: taste = Taste::Druecken; break;
+    case Qt::Key_Menu: taste = Taste::Markieren; break;
+    case Qt::Key_F10:
+        // The platform's keyboard form of a right click.
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier)
+            taste = Taste::Markieren;
+        break;
+    default: break;
+    }
+    if (!taste) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool pfeil = *taste != Taste::Druecken && *taste != Taste::Markieren;
+    tastatur_.taste(*taste, pfeil ? umschalt(event->modifiers()) : Umschalt::Keine);
+    fokusSichtbar_ = true;
+    emit gehandelt();
+}
+
+// Tab enters the cells; the focus the window gives the board at the start enters nothing yet, so the
+// first key still finds the current field.
+void Brett::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        tastatur_.betreten();
+        fokusSichtbar_ = true;
+    }
+    fokusZeigen();
+    QWidget::focusInEvent(event);
+}
+
+void Brett::focusOutEvent(QFocusEvent* event)
+{
+    fokusZeigen();
+    QWidget::focusOutEvent(event);
 }
 
 int Brett::steinBei(QPoint pos) const

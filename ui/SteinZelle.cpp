@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "Farbe.h"
+#include "Fokusrahmen.h"
 #include "Rahmen.h"
 #include "SteinZelleZugang.h"
 
@@ -64,15 +65,27 @@ void SteinZelle::setLinie(int linie)
     update();
 }
 
+void SteinZelle::setFokus(bool fokus)
+{
+    if (fokus == fokus_)
+        return;
+    fokus_ = fokus;
+    update();
+}
+
 void SteinZelle::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
     const QColor text = palette().color(QPalette::WindowText);
     p.fillRect(rect(), text);
     p.fillRect(rect().adjusted(linie_, linie_, -linie_, -linie_), hintergrund_);
+    // The cell shares the window's palette, so its Window role is the window's own colour.
+    const QColor marke = markenFarbe(palette(), hintergrund_);
     if (markiert()) {
-        // The cell shares the window's palette, so its Window role is the window's own colour.
-        p.setPen(markenFarbe(palette(), hintergrund_));
+        p.setPen(marke);
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("X"));
     }
+    // The focus frame stands out from the stone as its "X" does.
+    if (fokus_)
+        fokusrahmen(p, rect(), linie_, marke);
 }

@@ -23,6 +23,9 @@ public:
     void zeige(const QColor& hintergrund, char zustand, char farbe);
     // Width of the border line, in pixels: the window's scale.
     void setLinie(int linie);
+    // The keyboard's focus frame, drawn inside the border.
+    void setFokus(bool fokus);
+    bool fokussiert() const { return fokus_; }
 
     // What a screen reader says of the cell: its name and its state.
     QString zugaenglicherName() const;
@@ -45,4 +48,5 @@ private:
     char zustand_ = Rahmen::kLeer;
     char farbe_ = Rahmen::kLeer;
     int linie_ = 1;
+    bool fokus_ = false;
 };

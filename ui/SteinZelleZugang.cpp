@@ -21,6 +21,14 @@ QString SteinZelleZugang::text(QAccessible::Text t) const
     }
 }
 
+QAccessible::State SteinZelleZugang::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = true;
+    s.focused = static_cast<const SteinZelle*>(widget())->fokussiert();
+    return s;
+}
+
 const QString& SteinZelleZugang::markierenAktion()
 {
     static const QString name = QStringLiteral("Markieren");

@@ -14,6 +14,8 @@ public:
     explicit SteinZelleZugang(SteinZelle* zelle);
 
     QString text(QAccessible::Text t) const override;
+    // The keyboard's focus cell says it is focused, though the board holds the widget focus.
+    QAccessible::State state() const override;
 
     QStringList actionNames() const override;
     QString localizedActionName(const QString& aktion) const override;

@@ -141,6 +141,19 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         aktivFarbe_[i] = sel;
     }
 
+    // Tab follows the screen: the colour selectors, the cells, then field by field from the left, each
+    // count and its arrows, with the two buttons of each gap where they stand.
+    QList<QWidget*> reihe{aktivFarbe_[1], aktivFarbe_[0], brett_};
+    for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
+        reihe << zahl_[f] << mehrWeniger_[f]->aufKnopf() << mehrWeniger_[f]->abKnopf();
+        if (f > 0)
+            reihe << entBndln_[f] << bndln_[f - 1];
+    }
+    for (qsizetype i = 0; i + 1 < reihe.size(); ++i)
+        setTabOrder(reihe[i], reihe[i + 1]);
+    // The keyboard starts on the cells; their focus frame shows only once a key is pressed.
+    brett_->setFocus(Qt::OtherFocusReason);
+
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(Rahmen::kTimer1Ms);

@@ -4,6 +4,7 @@
 """Works the running frame through the accessibility bus, as an assistive tool would.
 
 Prints one line per finding; exits non-zero on the first wrong one."""
+import subprocess
 import sys
 import time
 
@@ -59,7 +60,7 @@ def aktion(objekt, name):
 
 app = finde_app()
 for art in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-            "object:state-changed:checked"):
+            "object:state-changed:checked", "object:state-changed:focused"):
     pyatspi.Registry.registerEventListener(merke, art)
 
 zelle = finde(app, "Feld 1, Stein 5")
@@ -92,4 +93,15 @@ for art, name in (("object:property-change:accessible-description", "Feld 1, Ste
                   ("object:state-changed:checked", "Farbe Gelb")):
     if (art, name) not in gemeldet:
         fehler(f"no {art} announced for {name!r}; announced: {gemeldet}")
+
+# The keyboard on the cells: the focus enters at the top-left cell of the current field and moves
+# right; a screen reader is told of each cell it reaches, by that cell.
+subprocess.run(["xdotool", "search", "--name", "steinrahmen\\.example", "windowfocus", "--sync"], check=True)
+subprocess.run(["xdotool", "key", "--delay", "50", "Right", "Right", "Right", "Right"], check=True)
+pumpe(0.5)
+for name in ("Feld 1, Stein 2", "Feld 1, Stein 5"):
+    if ("object:state-changed:focused", name) not in gemeldet:
+        fehler(f"the focus on {name!r} was not announced; announced: {gemeldet}")
+if not zelle.getState().contains(pyatspi.STATE_FOCUSED):
+    fehler("the focus cell does not say it is focused")
 print("count label:", zahl.name)

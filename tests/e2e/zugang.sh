@@ -14,7 +14,7 @@ programm_starten env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1"
 
 /usr/bin/python3 "$(dirname "$0")/zugang.py" || { cat "$tmp/stderr" >&2; fail "worked through the accessibility bus"; }
 bild
-[ "$(pixel $((672 + 16 * 4 + 2)) 66)" = '#FFFF00' ] || fail "no yellow stone at position 5 of field 1"
+[ "$(pixel $((672 + 16 * 4 + 3)) 67)" = '#FFFF00' ] || fail "no yellow stone at position 5 of field 1"
 awk -v h="$(helligkeit $((672 + 16 * 4 + 3)) 67 11 11)" 'BEGIN { exit !(h < 0.6) }' || fail "the stone shows no X"
 kill "$app_pid"
 echo "e2e zugang: ok"

@@ -124,6 +124,26 @@ private slots:
             }
         }
 
+        // The keyboard's focus frame stands out on a yellow stone, a blue one and an empty cell, as the
+        // "X" does: read from the ring's corner, one line inside the border.
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QWidget* brett = finde(fenster.get(), "Brett");
+        QWidget* gelb = finde(fenster.get(), "AktivFarbe_0");
+        gelb->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(gelb, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), brett);
+        for (int i : {0, 1, 2}) {
+            if (i > 0)
+                QTest::keyClick(brett, Qt::Key_Right);
+            SteinZelle* z = zelle(i);
+            QVERIFY(z->fokussiert());
+            const QImage bild = z->grab().toImage();
+            const double k = Kontrast::verhaeltnis(rgb(bild.pixel(2, 2)), rgb(bild.pixel(1, 1)));
+            QVERIFY2(k >= genug,
+                     qPrintable(QStringLiteral("the focus frame on Stein_%1 stands out %2 : 1").arg(i).arg(k)));
+        }
+
         // Everything else stays readable: the count, the grid lines against the window, a button,
         // and the dialog's labels.
         QVERIFY(hervor(finde(fenster.get(), "Zahl_0"), 2) >= 4.5);
