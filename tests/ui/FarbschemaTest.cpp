@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "FensterTest.h"
 #include "Kontrast.h"
 #include "SteinZelle.h"
 #include "Steinrahmen.h"
@@ -24,10 +25,7 @@ private:
     template <typename T = QWidget>
     T* finde(QObject* in, const QString& name)
     {
-        auto* w = in->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return findeIn<T>(in, name);
     }
     SteinZelle* zelle(int i) { return finde<SteinZelle>(fenster.get(), QStringLiteral("Stein_%1").arg(i)); }
     void klicke(int zelle, Qt::MouseButton knopf)

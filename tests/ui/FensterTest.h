@@ -8,6 +8,16 @@
 
 #include "Steinrahmen.h"
 
+// A control by its name, anywhere below `in`; a missing one ends the test run.
+template <typename T = QWidget>
+T* findeIn(QObject* in, const QString& name)
+{
+    auto* w = in->findChild<T*>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
 // A fresh, shown main window for every test function, and its controls by name.
 class FensterTest : public QObject {
     Q_OBJECT
@@ -18,10 +28,7 @@ protected:
     template <typename T = QWidget>
     T* finde(QObject* in, const QString& name)
     {
-        auto* w = in->findChild<T*>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return findeIn<T>(in, name);
     }
     template <typename T = QWidget>
     T* finde(const QString& name)
