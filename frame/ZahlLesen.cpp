@@ -3,10 +3,14 @@
 
 #include "ZahlLesen.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <version>
 
 namespace {
 
@@ -26,6 +30,28 @@ bool oktalZiffer(char c)
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 constexpr long long kExponentGrenze = 1'000'000'000'000;
 
+// Reads a floating-point number of decimal digits (or hexadecimal ones, without "0x") that the
+// caller has already checked; true when it lies beyond a double, and `wert` is then left alone.
+bool gleitkomma(const std::string& ziffern, bool hex, double& wert)
+{
+#if defined(__cpp_lib_to_chars)
+    const auto [ptr, ec] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert,
+                                           hex ? std::chars_format::hex : std::chars_format::general);
+    return ec == std::errc::result_out_of_range;
+#else
+    // Emscripten's libc++ has no floating-point from_chars. strtod rounds as correctly, and the "C"
+    // locale, with the full stop, is the only locale there.
+    const std::string text = hex ? "0x" + ziffern : ziffern;
+    errno = 0;
+    const double gelesen = std::strtod(text.c_str(), nullptr);
+    // strtod calls a subnormal result a range error too; from_chars only one that became infinite or 0.
+    if (errno == ERANGE && (std::isinf(gelesen) || gelesen == 0))
+        return true;
+    wert = gelesen;
+    return false;
+#endif
+}
+
 // Length of the run of characters at `von` that satisfy `passt`.
 template <typename Passt>
 std::size_t lauf(const std::string& s, std::size_t von, Passt passt)
@@ -43,9 +69,7 @@ double ganzeZahl(const std::string& ziffern, bool hex)
     const char* ende = ziffern.data() + ziffern.size();
     if (hex) {
         double wert = 0;
-        const auto [ptr, ec] = std::from_chars(ziffern.data(), ende, wert, std::chars_format::hex);
-        // NOLINTNEXTLINE(bugprone-narrowing-conversions,cppcoreguidelines-narrowing-conversions): double to double
-        return ec == std::errc::result_out_of_range ? kUnendlich : wert;
+        return gleitkomma(ziffern, true, wert) ? kUnendlich : wert;
     }
     std::uint64_t wert = 0;
     const auto [ptr, ec] = std::from_chars(ziffern.data(), ende, wert, 8);
@@ -110,8 +134,7 @@ double ZahlLesen(std::string_view text)
     }
 
     double wert = 0;
-    const auto [ptr, ec] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
+    if (gleitkomma(zahl, false, wert)) {
         // Out of range either way: the place of the leading digit tells overflow from underflow.
         const std::size_t erste = zahl.find_first_not_of("0.");
         const std::size_t punkt = zahl.find('.');
