@@ -28,23 +28,23 @@ BareFenster::BareFenster()
     for (int f = 0; f < 4; ++f) {
         for (int i = 0; i < 100; ++i) {
             QLabel* l = label(this);
-            anordnung_.platziere(l, Ort::stein(f, i / 10, i % 10).px());
+            anordnung_.platziere(l, px(Ort::stein(f, i / 10, i % 10)));
             if (!ersteZelle_)
                 ersteZelle_ = l;
         }
-        anordnung_.platziere(label(this, "0"), Ort::zahl(f).px());
+        anordnung_.platziere(label(this, "0"), px(Ort::zahl(f)));
         // The two arrows of a spin button, one above the other.
-        const QRect mw = Ort::mehrWeniger(f).px();
+        const QRect mw = px(Ort::mehrWeniger(f));
         anordnung_.platziere(knopf(this), QRect(mw.x(), mw.y(), mw.width(), mw.height() / 2));
         anordnung_.platziere(knopf(this),
                              QRect(mw.x(), mw.y() + mw.height() / 2, mw.width(), mw.height() - mw.height() / 2));
     }
     for (int i = 0; i < 3; ++i) {
-        anordnung_.platziere(knopf(this, "<--"), Ort::bndln(i).px());
-        anordnung_.platziere(knopf(this, "-->"), Ort::entBndln(i + 1).px());
+        anordnung_.platziere(knopf(this, "<--"), px(Ort::bndln(i)));
+        anordnung_.platziere(knopf(this, "-->"), px(Ort::entBndln(i + 1)));
     }
-    anordnung_.platziere(label(this, "X"), Ort::aktivFarbe(0).px());
-    anordnung_.platziere(label(this), Ort::aktivFarbe(1).px());
+    anordnung_.platziere(label(this, "X"), px(Ort::aktivFarbe(0)));
+    anordnung_.platziere(label(this), px(Ort::aktivFarbe(1)));
 }
 
 void BareFenster::resizeEvent(QResizeEvent* /*event*/)

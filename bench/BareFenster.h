@@ -23,6 +23,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Anordnung anordnung_{Ort::fenster.groesse()};
+    Anordnung anordnung_{groesse(Ort::fenster)};
     QLabel* ersteZelle_ = nullptr;
 };

@@ -63,7 +63,7 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
                 const int i = Rahmen::kSteine * f + Rahmen::kSpalten * r + c;
                 auto* zelle = new SteinZelle(i, this);
                 // The board lies at the window's origin, so a cell's place in the window is its place here.
-                anordnung.platziere(zelle, Ort::stein(f, r, c).px());
+                anordnung.platziere(zelle, px(Ort::stein(f, r, c)));
                 connect(zelle, &SteinZelle::gedrueckt, this,
                         [this](int index, Knopf k) { gedrueckt(index, k, Umschalt::Keine); });
                 stein_[std::size_t(i)] = zelle;

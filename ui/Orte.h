@@ -7,61 +7,14 @@
 #include <QSize>
 
 #include "Masse.h"
+#include "Ort.h"
 
-// A place in twips: left, top, width, height.
-struct Twips {
-    int links;
-    int oben;
-    int breite;
-    int hoehe;
-
-    QRect px() const { return twipsRect(links, oben, breite, hoehe); }
-    QSize groesse() const { return px().size(); }
-};
-
-// Every control's place at the start size, in one table. f is a field (0 on the right), i a button's
-// source field, r and c a cell's row and column, z a row of the count dialog.
-namespace Ort {
-// The main window: its client area, and where it first opens on the screen.
-constexpr Twips fenster{1185, 3990, 13215, 4770};
-constexpr Twips stein(int f, int r, int c)
+// A control's place from the table, in pixels at the start size.
+inline QRect px(const Twips& t)
 {
-    return {10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255};
+    return twipsRect(t.links, t.oben, t.breite, t.hoehe);
 }
-constexpr Twips zahl(int f)
+inline QSize groesse(const Twips& t)
 {
-    return {10800 - 3120 * f, 3480, 735, 375};
+    return px(t).size();
 }
-constexpr Twips mehrWeniger(int f)
-{
-    return {11520 - 3120 * f, 3480, 255, 375};
-}
-constexpr Twips bndln(int i)
-{
-    return {9480 - 3120 * i, 2400, 495, 255};
-}
-constexpr Twips entBndln(int i)
-{
-    return {9480 - 3120 * (i - 1), 1680, 495, 255};
-}
-constexpr Twips aktivFarbe(int i)
-{
-    return {6600 - 240 * i, 480, 255, 255};
-}
-
-// The count dialog: its client area and its controls.
-constexpr Twips vernd{0, 0, 3180, 2520};
-constexpr Twips verndOpt(int z)
-{
-    return {240, 480 + 480 * z, 255, 255};
-}
-constexpr Twips verndOp(int z)
-{
-    return {600, 480 + 480 * z, 1095, 255};
-}
-constexpr Twips verndAnz(int z)
-{
-    return {1800, 480 + 480 * z, 615, 285};
-}
-constexpr Twips verndOK{840, 1920, 855, 375};
-}  // namespace Ort

@@ -70,7 +70,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     setObjectName(QStringLiteral("Steinrahmen"));
     setWindowTitle(QStringLiteral("http://steinrahmen.example.org/ "));
     setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
-    setGeometry(Ort::fenster.px());
+    setGeometry(px(Ort::fenster));
     // The window may grow, and the frame grows with it; it never gets smaller than at the start.
     setMinimumSize(anordnung_.start());
     // The window's background is set before the controls exist, so that it need not be passed on to each.
@@ -84,7 +84,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     KlickLabel::zugaenglichMachen();
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), fetteSchrift("Arial", 12));
-        anordnung_.platziere(zahl, Ort::zahl(f).px());
+        anordnung_.platziere(zahl, px(Ort::zahl(f)));
         QPalette pal = zahl->palette();
         pal.setColor(QPalette::Window, farbe(kTitelleistenText, palette()));
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
@@ -95,7 +95,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         zahl_[f] = zahl;
 
         auto* mw = new MehrWeniger(f, this);
-        anordnung_.platziere(mw, Ort::mehrWeniger(f).px());
+        anordnung_.platziere(mw, px(Ort::mehrWeniger(f)));
         connect(mw, &MehrWeniger::auf, this, [this, f] {
             rahmen_.MehrWeniger_UpClick(f);
             nachEreignis();
@@ -110,7 +110,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     const QFont knopfSchrift = fetteSchrift("MS Sans Serif", 9.75);
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln, knopfSchrift);
-        anordnung_.platziere(b, Ort::bndln(i).px());
+        anordnung_.platziere(b, px(Ort::bndln(i)));
         b->setAccessibleName(QStringLiteral("Bündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i + 2));
         connect(b, &QPushButton::clicked, this, [this, i] {
             rahmen_.Bndln_Click(i);
@@ -120,7 +120,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     }
     for (int i = 1; i < Rahmen::kFelder; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("EntBndln_%1").arg(i), Rahmen::kPfeilEntBndln, knopfSchrift);
-        anordnung_.platziere(b, Ort::entBndln(i).px());
+        anordnung_.platziere(b, px(Ort::entBndln(i)));
         b->setAccessibleName(QStringLiteral("Entbündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] {
             rahmen_.EntBndln_Click(i);
@@ -131,7 +131,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
     for (int i = 0; i < 2; ++i) {
         auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), fetteSchrift("Arial", 9.75));
-        anordnung_.platziere(sel, Ort::aktivFarbe(i).px());
+        anordnung_.platziere(sel, px(Ort::aktivFarbe(i)));
         sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
         sel->setAuswahl(true);
         connect(sel, &KlickLabel::geklickt, this, [this, i] {

@@ -59,7 +59,7 @@ private:
     };
 
     Rahmen rahmen_;
-    Anordnung anordnung_{Ort::fenster.groesse()};
+    Anordnung anordnung_{groesse(Ort::fenster)};
     Brett* brett_ = nullptr;
     std::array<KlickLabel*, Rahmen::kFelder> zahl_{};
     std::array<MehrWeniger*, Rahmen::kFelder> mehrWeniger_{};

@@ -27,7 +27,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     setObjectName(QStringLiteral("Veraendern"));
     setWindowTitle(QStringLiteral("Verändern"));
     setModal(false);
-    setFixedSize(sk.rect(Ort::vernd.px()).size());
+    setFixedSize(sk.rect(px(Ort::vernd)).size());
     QStyle* stil = nullptr;
     if (s != 1.0) {
         setFont(sk.schrift(font()));
@@ -37,19 +37,19 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
         opt_[i] = new QRadioButton(this);
         opt_[i]->setObjectName(QStringLiteral("VerndOpt_%1").arg(i));
-        opt_[i]->setGeometry(sk.rect(Ort::verndOpt(i).px()));
+        opt_[i]->setGeometry(sk.rect(px(Ort::verndOpt(i))));
         if (stil)
             opt_[i]->setStyle(stil);
         gruppe_->addButton(opt_[i], i);
 
         op_[i] = new QLabel(this);
         op_[i]->setObjectName(QStringLiteral("VerndOp_%1").arg(i));
-        op_[i]->setGeometry(sk.rect(Ort::verndOp(i).px()));
+        op_[i]->setGeometry(sk.rect(px(Ort::verndOp(i))));
         op_[i]->setFont(zeilenSchrift);
 
         anz_[i] = new QLineEdit(this);
         anz_[i]->setObjectName(QStringLiteral("VerndAnz_%1").arg(i));
-        anz_[i]->setGeometry(sk.rect(Ort::verndAnz(i).px()));
+        anz_[i]->setGeometry(sk.rect(px(Ort::verndAnz(i))));
         anz_[i]->setFont(zeilenSchrift);
         // A thin border and no padding, so that a 12-point line fits the box's 19 pixels.
         anz_[i]->setStyleSheet(
@@ -66,7 +66,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
 
     okKnopf_->setObjectName(QStringLiteral("VerndOK"));
     okKnopf_->setText(QStringLiteral("OK"));
-    okKnopf_->setGeometry(sk.rect(Ort::verndOK.px()));
+    okKnopf_->setGeometry(sk.rect(px(Ort::verndOK)));
     okKnopf_->setDefault(true);
     connect(okKnopf_, &QPushButton::clicked, this, &VeraendernFenster::ok);
 

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where the controls of both windows stand, in twips (15 twips make one pixel at 96 DPI): shared by
+// the desktop windows and the web page, so that both draw the frame alike.
+
+// A place in twips: left, top, width, height.
+struct Twips {
+    int links;
+    int oben;
+    int breite;
+    int hoehe;
+};
+
+// Every control's place at the start size, in one table. f is a field (0 on the right), i a button's
+// source field, r and c a cell's row and column, z a row of the count dialog.
+namespace Ort {
+// The main window: its client area, and where it first opens on the screen.
+constexpr Twips fenster{1185, 3990, 13215, 4770};
+constexpr Twips stein(int f, int r, int c)
+{
+    return {10080 - 3120 * f + 240 * c, 960 + 240 * r, 255, 255};
+}
+constexpr Twips zahl(int f)
+{
+    return {10800 - 3120 * f, 3480, 735, 375};
+}
+constexpr Twips mehrWeniger(int f)
+{
+    return {11520 - 3120 * f, 3480, 255, 375};
+}
+constexpr Twips bndln(int i)
+{
+    return {9480 - 3120 * i, 2400, 495, 255};
+}
+constexpr Twips entBndln(int i)
+{
+    return {9480 - 3120 * (i - 1), 1680, 495, 255};
+}
+constexpr Twips aktivFarbe(int i)
+{
+    return {6600 - 240 * i, 480, 255, 255};
+}
+
+// The count dialog: its client area and its controls.
+constexpr Twips vernd{0, 0, 3180, 2520};
+constexpr Twips verndOpt(int z)
+{
+    return {240, 480 + 480 * z, 255, 255};
+}
+constexpr Twips verndOp(int z)
+{
+    return {600, 480 + 480 * z, 1095, 255};
+}
+constexpr Twips verndAnz(int z)
+{
+    return {1800, 480 + 480 * z, 615, 285};
+}
+constexpr Twips verndOK{840, 1920, 855, 375};
+}  // namespace Ort
