@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The model as the web page sees it: its handlers under their own names, its state queries, and the
+// places of the controls. The page turns DOM events into these calls and redraws from the queries.
+
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "Kontrast.h"
+#include "Ort.h"
+#include "Rahmen.h"
+
+using emscripten::class_;
+using emscripten::function;
+using emscripten::optional_override;
+using emscripten::value_object;
+
+namespace {
+
+// The mouse's button and modifiers arrive as the numbers the handlers were first written for.
+Knopf knopf(int wert)
+{
+    return static_cast<Knopf>(wert);
+}
+Umschalt umschalt(int wert)
+{
+    return static_cast<Umschalt>(wert & 7);
+}
+
+// A colour as 0x00BBGGRR, the way the page writes it: "#rrggbb".
+std::string css(const Kontrast::Rgb& c)
+{
+    static constexpr const char* kHex = "0123456789abcdef";
+    std::string s = "#";
+    for (int teil : {c.r, c.g, c.b}) {
+        s += kHex[(teil >> 4) & 15];
+        s += kHex[teil & 15];
+    }
+    return s;
+}
+
+Kontrast::Rgb rgb(const std::string& css)
+{
+    const auto teil = [&css](std::size_t i) { return std::stoi(css.substr(i, 2), nullptr, 16); };
+    return {teil(1), teil(3), teil(5)};
+}
+
+// The colour of a stone of colour digit 1 or 2.
+std::string steinFarbe(int ziffer)
+{
+    return css(Kontrast::aus(Rahmen::Farbe(ziffer)));
+}
+
+// The "X" on a stone of colour `stein`, for a page whose text and ground are `text` and `fenster`.
+std::string markenFarbe(const std::string& text, const std::string& fenster, const std::string& stein)
+{
+    return css(Kontrast::marke(rgb(text), rgb(fenster), rgb(stein)));
+}
+
+// A control's place in twips, by the name of its row in the table.
+Twips ort(const std::string& name, int i, int j, int k)
+{
+    if (name == "stein")
+        return Ort::stein(i, j, k);
+    if (name == "zahl")
+        return Ort::zahl(i);
+    if (name == "mehrWeniger")
+        return Ort::mehrWeniger(i);
+    if (name == "bndln")
+        return Ort::bndln(i);
+    if (name == "entBndln")
+        return Ort::entBndln(i);
+    if (name == "aktivFarbe")
+        return Ort::aktivFarbe(i);
+    if (name == "vernd")
+        return Ort::vernd;
+    if (name == "verndOpt")
+        return Ort::verndOpt(i);
+    if (name == "verndOp")
+        return Ort::verndOp(i);
+    if (name == "verndAnz")
+        return Ort::verndAnz(i);
+    if (name == "verndOK")
+        return Ort::verndOK;
+    return Ort::fenster;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(steinrahmen)
+{
+    value_object<Twips>("Twips")
+        .field("links", &Twips::links)
+        .field("oben", &Twips::oben)
+        .field("breite", &Twips::breite)
+        .field("hoehe", &Twips::hoehe);
+    function("ort", &ort);
+    function("steinFarbe", &steinFarbe);
+    function("markenFarbe", &markenFarbe);
+
+    class_<Rahmen>("Rahmen")
+        .constructor<>()
+        .class_property("kFelder", &Rahmen::kFelder)
+        .class_property("kSteine", &Rahmen::kSteine)
+        .class_property("kTimer1Ms", &Rahmen::kTimer1Ms)
+        .class_property("kBackspace", &Rahmen::kBackspace)
+        .function("Form_Load", &Rahmen::Form_Load)
+        .function("Stein_MouseDown", optional_override([](Rahmen& r, int index, int button, int shift) {
+                      r.Stein_MouseDown(index, knopf(button), umschalt(shift));
+                  }))
+        .function("Stein_MouseMove", optional_override([](Rahmen& r, int index, int shift) {
+                      r.Stein_MouseMove(index, umschalt(shift));
+                  }))
+        .function("MehrWeniger_UpClick", &Rahmen::MehrWeniger_UpClick)
+        .function("MehrWeniger_DownClick", &Rahmen::MehrWeniger_DownClick)
+        .function("Form_KeyPress", &Rahmen::Form_KeyPress)
+        .function("AktivFarbe_Click", &Rahmen::AktivFarbe_Click)
+        .function("Bndln_Click", &Rahmen::Bndln_Click)
+        .function("EntBndln_Click", &Rahmen::EntBndln_Click)
+        .function("Timer1_Timer", &Rahmen::Timer1_Timer)
+        .function("Zahl_Click", &Rahmen::Zahl_Click)
+        .function("VerndOK_Click", &Rahmen::VerndOK_Click)
+        .function("Vernd_Schliessen", &Rahmen::Vernd_Schliessen)
+        .function("FeldInhalt", &Rahmen::FeldInhalt)
+        .function("FeldFarben", &Rahmen::FeldFarben)
+        .function("FeldAnzahl", optional_override([](const Rahmen& r, int f) { return int{r.FeldAnzahl(f)}; }))
+        .function("AktivFarbeCaption", &Rahmen::AktivFarbeCaption)
+        .function("AktuelleFarbe", optional_override([](const Rahmen& r) { return ziffernWert(r.AktuelleFarbe()); }))
+        .function("BndlnCaption", &Rahmen::BndlnCaption)
+        .function("EntBndlnCaption", &Rahmen::EntBndlnCaption)
+        .function("Timer1Enabled", &Rahmen::Timer1Enabled)
+        .function("Wartet", &Rahmen::Wartet)
+        .function("BndlnWartet", &Rahmen::BndlnWartet)
+        .function("EntBndlnWartet", &Rahmen::EntBndlnWartet)
+        .function("FehlendeSteine", &Rahmen::FehlendeSteine)
+        .function("ZielFeld", optional_override([](const Rahmen& r) { return int{r.ZielFeld()}; }))
+        // The count dialog: open while Aktiv, with its three rows.
+        .function("VerndAktiv", optional_override([](const Rahmen& r) { return r.Verndr().Aktiv; }))
+        .function("VerndFeldnr", optional_override([](const Rahmen& r) { return r.Verndr().Feldnr(); }))
+        .function("VerndOp", optional_override([](const Rahmen& r, int i) { return r.Verndr().VerndOp(i); }))
+        .function("VerndAnz", optional_override([](const Rahmen& r, int i) { return r.Verndr().VerndAnz(i); }))
+        .function("VerndOpt", optional_override([](const Rahmen& r) { return r.Verndr().VerndOpt(); }))
+        .function("VerndAnz_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndAnz_Click(i); }))
+        .function("VerndOpt_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndOpt_Click(i); }))
+        .function("VerndAnz_Change", optional_override([](Rahmen& r, int i, const std::string& text) {
+                      r.Verndr().setzeText(i, text);
+                  }));
+}
