@@ -29,3 +29,11 @@ bauen() {
   shift
   (cd "$top" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }
+
+# Builds the web page with the web preset and installs the page tests' node packages from the
+# committed lock file: what the page's tests and benchmark need.
+web_vorbereiten() {
+  pakete_sicherstellen cmake ninja-build emscripten chromium nodejs python3
+  command -v npm >/dev/null || pakete_sicherstellen npm
+  bauen web && (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+}

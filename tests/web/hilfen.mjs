@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's tests share: the site served by Python's http.server on a free port of the loopback,
+// Debian's chromium driven by playwright-core, and the check that the page shows the model's state.
+
+import { spawn } from 'node:child_process';
+import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const site = process.env.STEINRAHMEN_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
+
+// Serves `ordner`; resolves to the server's process and its address.
+export function dienen(ordner = site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', ordner, '0'], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    server.on('error', reject);
+    server.stdout.on('data', (d) => {
+      const m = /port (\d+)/.exec(String(d));
+      if (m) resolve({ server, adresse: `http://127.0.0.1:${m[1]}/` });
+    });
+  });
+}
+
+// The machine's network is closed: chromium must not try to reach anything of its own.
+export async function browserStarten() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--font-render-hinting=none',
+    ],
+  });
+}
+
+// A new page at the frame, ready for input; every page error or console error fails the test.
+export async function seiteOeffnen(browser, adresse, viewport = { width: 881, height: 318 }) {
+  const context = await browser.newContext({ viewport, locale: 'de-DE' });
+  const page = await context.newPage();
+  page.fehler = [];
+  page.anfragen = [];
+  page.on('pageerror', (e) => page.fehler.push(String(e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.fehler.push(m.text());
+  });
+  page.on('request', (r) => page.anfragen.push(r.url()));
+  await page.goto(adresse);
+  await page.waitForSelector('html[data-bereit="1"]');
+  return page;
+}
+
+// The centre of a control, in the viewport.
+export async function mitte(page, id) {
+  const r = await page.locator(`#${id}`).boundingBox();
+  return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+}
+
+export async function klick(page, id, optionen = {}) {
+  const p = await mitte(page, id);
+  await page.mouse.click(p.x, p.y, optionen);
+}
+
+// Every cell, count and caption the page shows, beside the model's state read through the binding.
+export async function gezeigtUndModell(page) {
+  return page.evaluate(() => {
+    const z = window.steinrahmenZustand();
+    const gezeigt = { zellen: [], anzahl: [], aktivFarbe: [], bndln: [], entBndln: [] };
+    const erwartet = { zellen: [], anzahl: z.anzahl.map(String), aktivFarbe: z.aktivFarbe, bndln: z.bndln, entBndln: z.entBndln };
+    for (let i = 0; i < 400; ++i) {
+      const e = document.getElementById(`Stein_${i}`);
+      const farbe = [...e.classList].find((k) => /^f\d$/.test(k)) ?? '';
+      gezeigt.zellen.push(`${farbe}${e.textContent}`);
+      const ch = z.inhalt[Math.floor(i / 100)][i % 100];
+      const d = z.farben[Math.floor(i / 100)][i % 100];
+      erwartet.zellen.push(ch === '0' ? '' : `f${d}${ch === '2' ? 'X' : ''}`);
+    }
+    for (let f = 0; f < 4; ++f) gezeigt.anzahl.push(document.getElementById(`Zahl_${f}`).textContent);
+    for (const i of [0, 1]) gezeigt.aktivFarbe.push(document.getElementById(`AktivFarbe_${i}`).textContent);
+    for (const i of [0, 1, 2]) gezeigt.bndln.push(document.getElementById(`Bndln_${i}`).textContent);
+    for (const i of [1, 2, 3]) gezeigt.entBndln.push(document.getElementById(`EntBndln_${i}`).textContent);
+    return { gezeigt, erwartet, zustand: z };
+  });
+}
+
+export async function zeigtModell(page, nachricht) {
+  const { gezeigt, erwartet } = await gezeigtUndModell(page);
+  assert.deepEqual(gezeigt, erwartet, nachricht);
+}
+
+export async function zustand(page) {
+  return page.evaluate(() => window.steinrahmenZustand());
+}
+
+// The pixels of a PNG as RGBA bytes, with its width: decoded by chromium in a blank page of its own,
+// since the frame's page lets no data: address in.
+let leser;
+export async function pixelLesen(png) {
+  if (!leser) leser = await (await browserStarten()).newPage();
+  return leser.evaluate(async (b64) => {
+    const bmp = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
+    const c = new OffscreenCanvas(bmp.width, bmp.height).getContext('2d');
+    c.drawImage(bmp, 0, 0);
+    return [[...c.getImageData(0, 0, bmp.width, bmp.height).data], bmp.width];
+  }, png.toString('base64'));
+}
+export async function pixelLeserSchliessen() {
+  await leser?.context().browser().close();
+  leser = undefined;
+}

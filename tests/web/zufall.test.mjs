@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Thousands of seeded events of real browser input: clicks, both sweeps, the spin arrows, the moves,
+// Backspace, the colour selectors and the count dialog with typed text, and now and then a pause long
+// enough for the blink. After each event, every cell, count and caption shown must equal the model's
+// state. The seed is printed on failure; STEINRAHMEN_SEED repeats a run.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { browserStarten, dienen, gezeigtUndModell, seiteOeffnen } from './hilfen.mjs';
+
+const seed = Number(process.env.STEINRAHMEN_SEED ?? Date.now() % 1_000_000);
+const ereignisse = Number(process.env.STEINRAHMEN_EREIGNISSE ?? 2000);
+
+// mulberry32: small, seedable, and the same in every node.
+function zufall(s) {
+  return () => {
+    s = (s + 0x6d2b79f5) | 0;
+    let t = Math.imul(s ^ (s >>> 15), 1 | s);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+let server;
+let adresse;
+let browser;
+before(async () => {
+  ({ server, adresse } = await dienen());
+  browser = await browserStarten();
+});
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+test(`random input keeps the page equal to the model (seed ${seed})`, async () => {
+  const page = await seiteOeffnen(browser, adresse);
+  const r = zufall(seed);
+  const ganz = (n) => Math.floor(r() * n);
+  const wahl = (liste) => liste[ganz(liste.length)];
+
+  // Every control's centre, read once: the viewport stays at the start size.
+  const mitten = await page.evaluate(() => {
+    const m = {};
+    for (const e of document.querySelectorAll('[id]')) {
+      const b = e.getBoundingClientRect();
+      m[e.id] = [b.x + b.width / 2, b.y + b.height / 2];
+    }
+    return m;
+  });
+  const zelle = (i) => {
+    const f = Math.floor(i / 100);
+    return [672 - 208 * f + 16 * (i % 10) + 8.5, 64 + 16 * Math.floor((i % 100) / 10) + 8.5];
+  };
+  const dialogMitten = async () => {
+    for (const id of ['VerndAnz_0', 'VerndAnz_1', 'VerndAnz_2', 'VerndOK', 'VerndSchliessen']) {
+      const b = await page.locator(`#${id}`).boundingBox();
+      if (b) mitten[id] = [b.x + b.width / 2, b.y + b.height / 2];
+    }
+  };
+  // Cells near the last one, so that sweeps and moves meet their targets.
+  let letzte = ganz(400);
+  const nahe = () => {
+    letzte = Math.max(0, Math.min(399, letzte + ganz(23) - 11));
+    return letzte;
+  };
+  const texte = ['5', '-3', '&H1F', '2.5', '1e2', 'abc', '', '100', '0', '&O17', '99', ' 1 0'];
+
+  const aktionen = [
+    [30, 'links', async () => page.mouse.click(...zelle(nahe()))],
+    [20, 'rechts', async () => page.mouse.click(...zelle(nahe()), { button: 'right' })],
+    [8, 'strg-wisch', async () => {
+      await page.mouse.move(...zelle(nahe()));
+      await page.keyboard.down('Control');
+      for (let k = ganz(5) + 1; k > 0; --k) await page.mouse.move(...zelle(nahe()), { steps: 2 });
+      await page.keyboard.up('Control');
+    }],
+    [8, 'umschalt-wisch', async () => {
+      await page.mouse.move(...zelle(nahe()));
+      await page.keyboard.down('Shift');
+      if (r() < 0.5) await page.mouse.down();
+      for (let k = ganz(5) + 1; k > 0; --k) await page.mouse.move(...zelle(nahe()), { steps: 2 });
+      await page.mouse.up();
+      await page.keyboard.up('Shift');
+    }],
+    [10, 'pfeil', async () => page.mouse.click(...mitten[`MehrWeniger_${ganz(4)}_${r() < 0.6 ? 'auf' : 'ab'}`])],
+    [3, 'farbe', async () => page.mouse.click(...mitten[`AktivFarbe_${ganz(2)}`])],
+    [4, 'buendeln', async () => page.mouse.click(...mitten[`Bndln_${ganz(3)}`])],
+    [4, 'entbuendeln', async () => page.mouse.click(...mitten[`EntBndln_${ganz(3) + 1}`])],
+    [4, 'rueck', async () => page.keyboard.press('Backspace')],
+    [3, 'zahl', async () => {
+      await page.mouse.click(...mitten[`Zahl_${ganz(4)}`]);
+      await dialogMitten();
+    }],
+    [8, 'dialog', async () => {
+      if (!(await page.locator('#Veraendern').isVisible())) return;
+      const z = ganz(3);
+      await page.mouse.click(...mitten[`VerndAnz_${z}`]);
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(wahl(texte));
+      const ende = ganz(4);
+      if (ende === 0) await page.mouse.click(...mitten.VerndOK);
+      else if (ende === 1) await page.keyboard.press('Enter');
+      else if (ende === 2) await page.keyboard.press('Escape');
+    }],
+    [1, 'blinken', async () => page.waitForTimeout(520)],
+  ];
+  const summe = aktionen.reduce((s, [g]) => s + g, 0);
+  const verlauf = [];
+  for (let n = 0; n < ereignisse; ++n) {
+    let x = r() * summe;
+    const [, name, tun] = aktionen.find(([g]) => (x -= g) < 0);
+    verlauf.push(name);
+    await tun();
+    const { gezeigt, erwartet } = await gezeigtUndModell(page);
+    assert.deepEqual(gezeigt, erwartet, `seed ${seed}, event ${n}: ${verlauf.slice(-8).join(', ')}`);
+  }
+  assert.deepEqual(page.fehler, [], `seed ${seed}`);
+  console.log(`seed ${seed}: ${ereignisse} events, the page showed the model after each`);
+});
