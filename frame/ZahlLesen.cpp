@@ -69,6 +69,7 @@ double ganzeZahl(const std::string& ziffern, bool hex)
     const char* ende = ziffern.data() + ziffern.size();
     if (hex) {
         double wert = 0;
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions,cppcoreguidelines-narrowing-conversions): double to double
         return gleitkomma(ziffern, true, wert) ? kUnendlich : wert;
     }
     std::uint64_t wert = 0;

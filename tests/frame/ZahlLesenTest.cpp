@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "RahmenHilfen.h"
 #include "ZahlLesen.h"
 #include "ZahlLesenFaelle.h"
+
+// A case prints as its name, not as the bytes of the struct.
+void PrintTo(const LeseFall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
 
 namespace {
 
