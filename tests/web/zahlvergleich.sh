@@ -13,10 +13,8 @@ b=$(mktemp)
 trap 'rm -f "$a" "$b"' EXIT
 "$nativ" "$@" >"$a"
 NODE_PATH=/usr/share/nodejs node "$wasm" "$@" >"$b"
-if ! diff -u "$a" "$b" | head -n 40; then
-  :
-fi
 if ! cmp -s "$a" "$b"; then
+  diff -u "$a" "$b" | head -n 40
   echo "the WebAssembly build reads these inputs differently"
   exit 1
 fi
