@@ -8,11 +8,14 @@
 
 #include <string>
 
+#include "Beruehrung.h"
 #include "Kontrast.h"
 #include "Ort.h"
 #include "Rahmen.h"
+#include "Tastatur.h"
 
 using emscripten::class_;
+using emscripten::enum_;
 using emscripten::function;
 using emscripten::optional_override;
 using emscripten::value_object;
@@ -110,9 +113,8 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .function("Stein_MouseDown", optional_override([](Rahmen& r, int index, int button, int shift) {
                       r.Stein_MouseDown(index, knopf(button), umschalt(shift));
                   }))
-        .function("Stein_MouseMove", optional_override([](Rahmen& r, int index, int shift) {
-                      r.Stein_MouseMove(index, umschalt(shift));
-                  }))
+        .function("Stein_MouseMove",
+                  optional_override([](Rahmen& r, int index, int shift) { r.Stein_MouseMove(index, umschalt(shift)); }))
         .function("MehrWeniger_UpClick", &Rahmen::MehrWeniger_UpClick)
         .function("MehrWeniger_DownClick", &Rahmen::MehrWeniger_DownClick)
         .function("Form_KeyPress", &Rahmen::Form_KeyPress)
@@ -144,7 +146,32 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .function("VerndOpt", optional_override([](const Rahmen& r) { return r.Verndr().VerndOpt(); }))
         .function("VerndAnz_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndAnz_Click(i); }))
         .function("VerndOpt_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndOpt_Click(i); }))
-        .function("VerndAnz_Change", optional_override([](Rahmen& r, int i, const std::string& text) {
-                      r.Verndr().setzeText(i, text);
-                  }));
+        .function("VerndAnz_Change",
+                  optional_override([](Rahmen& r, int i, const std::string& text) { r.Verndr().setzeText(i, text); }));
+
+    // A finger on the cells, and the keys on the focus cell: both end in the frame's own handlers.
+    class_<Beruehrung>("Beruehrung")
+        .constructor<Rahmen&>()
+        .class_property("kHaltezeitMs", &Beruehrung::kHaltezeitMs)
+        .function("runter", &Beruehrung::runter)
+        .function("bewegt", &Beruehrung::bewegt)
+        .function("gehalten", &Beruehrung::gehalten)
+        .function("hoch", &Beruehrung::hoch)
+        .function("abbrechen", &Beruehrung::abbrechen)
+        .function("aktiv", &Beruehrung::aktiv)
+        .function("haltenMoeglich", &Beruehrung::haltenMoeglich);
+
+    enum_<Tastatur::Taste>("Taste")
+        .value("Links", Tastatur::Taste::Links)
+        .value("Rechts", Tastatur::Taste::Rechts)
+        .value("Hoch", Tastatur::Taste::Hoch)
+        .value("Runter", Tastatur::Taste::Runter)
+        .value("Druecken", Tastatur::Taste::Druecken)
+        .value("Markieren", Tastatur::Taste::Markieren);
+    class_<Tastatur>("Tastatur")
+        .constructor<Rahmen&>()
+        .function("betreten", &Tastatur::betreten)
+        .function("taste", optional_override(
+                               [](Tastatur& t, Tastatur::Taste taste, int shift) { t.taste(taste, umschalt(shift)); }))
+        .function("fokus", &Tastatur::fokus);
 }

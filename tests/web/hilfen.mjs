@@ -18,6 +18,11 @@ export function dienen(ordner = site) {
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     server.on('error', reject);
+    // Every request the server answered, as "GET /path".
+    server.anfragen = [];
+    server.stderr.on('data', (d) => {
+      for (const m of String(d).matchAll(/"(GET [^ ]*) HTTP/g)) server.anfragen.push(m[1]);
+    });
     server.stdout.on('data', (d) => {
       const m = /port (\d+)/.exec(String(d));
       if (m) resolve({ server, adresse: `http://127.0.0.1:${m[1]}/` });
@@ -44,7 +49,7 @@ export async function browserStarten() {
 
 // A new page at the frame, ready for input; every page error or console error fails the test.
 export async function seiteOeffnen(browser, adresse, viewport = { width: 881, height: 318 }) {
-  const context = await browser.newContext({ viewport, locale: 'de-DE' });
+  const context = await browser.newContext({ viewport, locale: 'de-DE', hasTouch: true });
   const page = await context.newPage();
   page.fehler = [];
   page.anfragen = [];
@@ -115,4 +120,33 @@ export async function pixelLesen(png) {
 export async function pixelLeserSchliessen() {
   await leser?.context().browser().close();
   leser = undefined;
+}
+
+// Fingers on the screen through the DevTools protocol: real touch points, which the browser turns
+// into touch and pointer events. `punkte` lists every finger down, each as { x, y, id }.
+export async function touchscreen(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const senden = (type, punkte) =>
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: punkte.map(({ x, y, id = 0 }) => ({ x, y, id })) });
+  return {
+    runter: (punkte) => senden('touchStart', punkte),
+    bewegen: (punkte) => senden('touchMove', punkte),
+    hoch: (punkte) => senden('touchEnd', punkte),
+    abbrechen: () => senden('touchCancel', []),
+    // A finger laid on the control and lifted at once.
+    tippen: async (page, id) => {
+      const p = await mitte(page, id);
+      await senden('touchStart', [p]);
+      await senden('touchEnd', []);
+    },
+  };
+}
+
+// Tab (or Shift+Tab) until the element `id` holds the focus; fails after a full round.
+export async function tabZu(page, id, taste = 'Tab') {
+  for (let i = 0; i < 40; ++i) {
+    if ((await page.evaluate(() => document.activeElement?.id)) === id) return;
+    await page.keyboard.press(taste);
+  }
+  assert.fail(`${id} never took the focus`);
 }

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page worked with a finger: real touch points through the DevTools protocol, which chromium turns
+// into touch and pointer events, as a tablet's or a board's screen does.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { setTimeout as warten } from 'node:timers/promises';
+
+import { browserStarten, dienen, klick, mitte, seiteOeffnen, touchscreen, zeigtModell, zustand } from './hilfen.mjs';
+
+let server;
+let adresse;
+let browser;
+
+before(async () => {
+  ({ server, adresse } = await dienen());
+  browser = await browserStarten();
+});
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// Counts the browser's own menus that were let through, and whether the page scrolled or zoomed.
+async function beobachten(page) {
+  await page.evaluate(() => {
+    window.menues = 0;
+    window.addEventListener('contextmenu', (e) => {
+      if (!e.defaultPrevented) window.menues += 1;
+    });
+  });
+}
+async function ruhig(page) {
+  return page.evaluate(() => ({
+    menues: window.menues,
+    scrollX: window.scrollX,
+    scrollY: window.scrollY,
+    zoom: window.visualViewport.scale,
+    auswahl: String(window.getSelection()),
+  }));
+}
+const stillGehalten = { menues: 0, scrollX: 0, scrollY: 0, zoom: 1, auswahl: '' };
+
+const inhalt = async (page, f) => (await zustand(page)).inhalt[f];
+
+describe('a finger on the cells', () => {
+  test('tap lays, hold marks before the lift, drag lays, hold then drag marks; a second finger changes nothing', async () => {
+    const page = await seiteOeffnen(browser, adresse);
+    await beobachten(page);
+    const finger = await touchscreen(page);
+
+    // A tap lays a stone, a second tap takes it again.
+    await finger.tippen(page, 'Stein_0');
+    assert.equal((await inhalt(page, 0))[0], '1');
+    await finger.tippen(page, 'Stein_1');
+    await finger.tippen(page, 'Stein_1');
+    assert.equal((await inhalt(page, 0)).slice(0, 2), '10');
+
+    // A hold marks the stone, and the "X" is there while the finger is still down.
+    await finger.runter([await mitte(page, 'Stein_0')]);
+    await page.waitForFunction(() => document.getElementById('Stein_0').textContent === 'X', null, { timeout: 2000 });
+    assert.equal((await inhalt(page, 0))[0], '2');
+    await finger.hoch([]);
+    assert.equal((await inhalt(page, 0))[0], '2');
+
+    // A drag lays a stone in every cell it enters, the first one included.
+    await finger.runter([await mitte(page, 'Stein_22')]);
+    for (let i = 23; i <= 27; ++i) await finger.bewegen([await mitte(page, `Stein_${i}`)]);
+    await finger.hoch([]);
+    assert.equal((await inhalt(page, 0)).slice(20, 30), '0011111100');
+
+    // A hold, then a drag on, marks every stone entered.
+    await finger.runter([await mitte(page, 'Stein_23')]);
+    await warten(700);
+    for (let i = 24; i <= 26; ++i) await finger.bewegen([await mitte(page, `Stein_${i}`)]);
+    await finger.hoch([]);
+    assert.equal((await inhalt(page, 0)).slice(20, 30), '0012222100');
+    await zeigtModell(page);
+
+    // A second finger, down while the first holds still and lifted before it, changes nothing.
+    const erster = await mitte(page, 'Stein_50');
+    await finger.runter([erster]);
+    await finger.runter([erster, { ...(await mitte(page, 'Stein_55')), id: 1 }]);
+    await finger.bewegen([erster, { ...(await mitte(page, 'Stein_56')), id: 1 }]);
+    await finger.bewegen([erster]);
+    await finger.hoch([]);
+    assert.equal((await inhalt(page, 0)).slice(50, 60), '1000000000');
+
+    // A finger the platform takes away does nothing more, and the next one works.
+    await finger.runter([await mitte(page, 'Stein_70')]);
+    await finger.abbrechen();
+    await warten(700);
+    await finger.tippen(page, 'Stein_71');
+    assert.equal((await inhalt(page, 0)).slice(70, 72), '01');
+
+    await zeigtModell(page);
+    assert.deepEqual(await ruhig(page), stillGehalten);
+    assert.deepEqual(page.fehler, []);
+    await page.context().close();
+  });
+
+  test('every gesture is refused in the source field while a bundle waits, and a tap in the target completes it', async () => {
+    const page = await seiteOeffnen(browser, adresse);
+    await beobachten(page);
+    const finger = await touchscreen(page);
+    for (let i = 10; i < 20; ++i) {
+      await klick(page, `Stein_${i}`);
+      await klick(page, `Stein_${i}`, { button: 'right' });
+    }
+    await finger.tippen(page, 'Bndln_0');
+    assert.equal((await zustand(page)).wartet, true);
+    const vorher = await inhalt(page, 0);
+
+    await finger.tippen(page, 'Stein_0');
+    await finger.runter([await mitte(page, 'Stein_10')]);
+    await warten(700);
+    await finger.hoch([]);
+    await finger.runter([await mitte(page, 'Stein_30')]);
+    for (let i = 31; i <= 33; ++i) await finger.bewegen([await mitte(page, `Stein_${i}`)]);
+    await finger.hoch([]);
+    await finger.runter([await mitte(page, 'Stein_11')]);
+    await warten(700);
+    await finger.bewegen([await mitte(page, 'Stein_12')]);
+    await finger.hoch([]);
+    assert.equal(await inhalt(page, 0), vorher);
+    assert.equal((await zustand(page)).wartet, true);
+    await zeigtModell(page);
+
+    await finger.tippen(page, 'Stein_105');
+    const danach = await zustand(page);
+    assert.equal(danach.wartet, false);
+    assert.deepEqual(danach.anzahl, [0, 1, 0, 0]);
+    await zeigtModell(page);
+    assert.deepEqual(await ruhig(page), stillGehalten);
+    await page.context().close();
+  });
+});
+
+describe('a finger on the other controls', () => {
+  test('a tap presses what it hits: colour, arrows, buttons, a count and the dialog', async () => {
+    const page = await seiteOeffnen(browser, adresse);
+    await beobachten(page);
+    const finger = await touchscreen(page);
+
+    await finger.tippen(page, 'AktivFarbe_1');
+    assert.equal(await page.textContent('#AktivFarbe_1'), 'X');
+    await finger.tippen(page, 'MehrWeniger_2_auf');
+    await finger.tippen(page, 'MehrWeniger_2_auf');
+    await finger.tippen(page, 'MehrWeniger_2_ab');
+    assert.deepEqual((await zustand(page)).anzahl, [0, 0, 1, 0]);
+    assert.equal((await zustand(page)).farben[2][0], '2');
+
+    // A bundle with too few marked stones is refused; an unbundle of one marked stone waits.
+    await finger.tippen(page, 'Bndln_1');
+    assert.equal((await zustand(page)).wartet, false);
+    await klick(page, 'Stein_200', { button: 'right' });
+    await finger.tippen(page, 'EntBndln_2');
+    assert.equal((await zustand(page)).wartet, true);
+    for (let i = 100; i < 110; ++i) await finger.tippen(page, `Stein_${i}`);
+    assert.equal((await zustand(page)).wartet, false);
+    assert.deepEqual((await zustand(page)).anzahl, [0, 10, 0, 0]);
+
+    // The count dialog, worked with a finger alone.
+    await finger.tippen(page, 'Zahl_1');
+    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), true);
+    await finger.tippen(page, 'VerndOpt_2');
+    await finger.tippen(page, 'VerndAnz_2');
+    await page.keyboard.type('4');
+    await finger.tippen(page, 'VerndOK');
+    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), false);
+    assert.deepEqual((await zustand(page)).anzahl, [0, 6, 0, 0]);
+
+    await zeigtModell(page);
+    assert.deepEqual(await ruhig(page), stillGehalten);
+    assert.deepEqual(page.fehler, []);
+    await page.context().close();
+  });
+});

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page worked from the keyboard alone, with the desktop's keys: real key presses in chromium.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { browserStarten, dienen, klick, seiteOeffnen, tabZu, zeigtModell, zustand } from './hilfen.mjs';
+
+let server;
+let adresse;
+let browser;
+
+before(async () => {
+  ({ server, adresse } = await dienen());
+  browser = await browserStarten();
+});
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// Keys written as "Space", "Enter", "Menu", "BS", "S-F10", "Left", "C-Right", "S-Up" …
+const namen = { Space: 'Space', Enter: 'Enter', Menu: 'ContextMenu', BS: 'Backspace', F10: 'F10', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
+async function tasten(page, folge) {
+  for (const t of folge.split(' ')) {
+    const [, mod, name] = /^(?:([CS])-)?(.+)$/.exec(t);
+    const taste = namen[name];
+    assert.ok(taste, `unknown key ${name}`);
+    await page.keyboard.press(mod ? `${mod === 'C' ? 'Control' : 'Shift'}+${taste}` : taste);
+  }
+}
+
+// Each key on the focus cell does what the mouse does, and is refused where the mouse is refused
+// while a bundle from field 0 into field 1 waits. The focus enters at the top-left cell of field 0.
+const faelle = [
+  { name: 'Space lays', folge: 'Space', feld0: '1000' },
+  { name: 'Enter takes again', folge: 'Space Enter', feld0: '0000' },
+  { name: 'Shift+F10 marks', folge: 'Space S-F10', feld0: '2000' },
+  { name: 'the menu key marks and unmarks', folge: 'Space Menu Menu Menu', feld0: '2000' },
+  { name: 'Ctrl+arrow lays in every cell entered', folge: 'C-Right C-Right', feld0: '0110' },
+  { name: 'Shift+arrow marks', folge: 'C-Right C-Right S-Left', feld0: '0210' },
+  { name: 'Backspace deletes the marked', folge: 'Space S-F10 Right Space BS', feld0: '0100' },
+  { name: 'F10 alone does nothing', folge: 'Space F10', feld0: '1000' },
+  { name: 'waiting: Space in the source', wartet: true, folge: 'Space', feld0: '0000', wartetDanach: true },
+  { name: 'waiting: marking', wartet: true, folge: 'Down S-F10 Menu', feld0: '0000', wartetDanach: true },
+  { name: 'waiting: Ctrl+arrow in the source', wartet: true, folge: 'C-Right', feld0: '0000', wartetDanach: true },
+  { name: 'waiting: Shift+arrow', wartet: true, folge: 'Down S-Right', feld0: '0000', wartetDanach: true },
+  { name: 'waiting: Backspace', wartet: true, folge: 'BS', feld0: '0000', wartetDanach: true },
+  { name: 'waiting: Space in the target completes', wartet: true, folge: 'Left Space', feld0: '0000', wartetDanach: false },
+];
+
+describe('the keys on the cells', () => {
+  let page;
+  before(async () => {
+    page = await seiteOeffnen(browser, adresse);
+  });
+  after(async () => page.context().close());
+
+  for (const fall of faelle) {
+    test(fall.name, async () => {
+      await page.reload();
+      await page.waitForSelector('html[data-bereit="1"]');
+      if (fall.wartet) {
+        for (let i = 10; i < 20; ++i) {
+          await klick(page, `Stein_${i}`);
+          await klick(page, `Stein_${i}`, { button: 'right' });
+        }
+        await klick(page, 'Bndln_0');
+        assert.equal((await zustand(page)).wartet, true);
+      }
+      const vorher = (await zustand(page)).inhalt[0];
+      await tabZu(page, 'Brett');
+      await tasten(page, fall.folge);
+      const z = await zustand(page);
+      assert.equal(z.inhalt[0].slice(0, 4), fall.feld0);
+      assert.equal(z.wartet, fall.wartetDanach ?? false);
+      if (fall.wartetDanach) assert.equal(z.inhalt[0], vorher);
+      await zeigtModell(page);
+      assert.equal(page.url(), `${adresse}`);
+    });
+  }
+});
+
+describe('the focus', () => {
+  test('goes round in screen order, with no trap, and the cells are one stop', async () => {
+    const page = await seiteOeffnen(browser, adresse);
+    const reihe = [];
+    for (let i = 0; i < 25; ++i) {
+      await page.keyboard.press('Tab');
+      reihe.push(await page.evaluate(() => document.activeElement.id));
+    }
+    const feld = (f) => [`Zahl_${f}`, `MehrWeniger_${f}_auf`, `MehrWeniger_${f}_ab`, ...(f > 0 ? [`EntBndln_${f}`, `Bndln_${f - 1}`] : [])];
+    const runde = ['AktivFarbe_1', 'AktivFarbe_0', 'Brett', ...feld(3), ...feld(2), ...feld(1), ...feld(0)];
+    assert.deepEqual(reihe.slice(0, runde.length), runde);
+    // Shift+Tab leaves the cells backwards as well.
+    await tabZu(page, 'Brett');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'AktivFarbe_0');
+    await page.context().close();
+  });
+
+  test('counts and colours are pressed by Space and Enter; the cells enter at the current field and follow the arrows', async () => {
+    const page = await seiteOeffnen(browser, adresse);
+    await tabZu(page, 'AktivFarbe_1');
+    await page.keyboard.press('Space');
+    assert.equal(await page.getAttribute('#AktivFarbe_1', 'aria-checked'), 'true');
+    assert.equal(await page.getAttribute('#AktivFarbe_0', 'aria-checked'), 'false');
+
+    // A click in field 2 makes it current: the keyboard enters at its top-left cell.
+    await klick(page, 'Stein_255');
+    await klick(page, 'Stein_255');
+    await tabZu(page, 'Brett');
+    assert.equal(await page.getAttribute('#Brett', 'aria-activedescendant'), 'Stein_200');
+    assert.equal(await page.getAttribute('#Stein_200', 'aria-label'), 'Feld 3, Stein 1, leer');
+    await tasten(page, 'Space Left C-Left');
+    // Left from field 2's first column crosses into field 3's last.
+    assert.equal(await page.getAttribute('#Brett', 'aria-activedescendant'), 'Stein_308');
+    assert.equal(await page.getAttribute('#Stein_309', 'aria-label'), 'Feld 4, Stein 10, leer');
+    assert.equal(await page.getAttribute('#Stein_308', 'aria-label'), 'Feld 4, Stein 9, blauer Stein');
+    assert.equal(await page.getAttribute('#Stein_200', 'aria-label'), 'Feld 3, Stein 1, blauer Stein');
+
+    await tabZu(page, 'Zahl_2');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'VerndAnz_0');
+    await page.keyboard.press('Escape');
+    await tabZu(page, 'Zahl_3');
+    await page.keyboard.press('Space');
+    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), true);
+    await zeigtModell(page);
+    await page.context().close();
+  });
+
+  test('the focus frame shows only after a key, in a colour that stands out on every cell', async () => {
+    const page = await seiteOeffnen(browser, adresse);
+    const rahmen = (id) => page.evaluate((i) => {
+      const s = getComputedStyle(document.getElementById(i));
+      return s.outlineStyle === 'none' ? null : s.outlineColor;
+    }, id);
+    // Clicks and taps show no frame anywhere.
+    await klick(page, 'Stein_0');
+    await klick(page, 'Zahl_0');
+    await page.keyboard.press('Escape');
+    await klick(page, 'AktivFarbe_1');
+    assert.equal(await page.evaluate(() => document.querySelectorAll(':focus-visible').length), 0);
+    for (const id of ['Stein_0', 'Zahl_0', 'AktivFarbe_1']) assert.equal(await rahmen(id), null, id);
+
+    await tabZu(page, 'Brett');
+    assert.equal(await rahmen('Stein_0'), 'rgb(0, 0, 0)');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await rahmen('Stein_0'), null);
+    assert.equal(await rahmen('Stein_1'), 'rgb(0, 0, 0)');
+    await page.keyboard.press('Space');
+    // On a stone, the frame takes the colour of its "X".
+    assert.equal(await page.textContent('#Stein_1'), '');
+    assert.equal(await rahmen('Stein_1'), await page.evaluate(() => getComputedStyle(document.getElementById('Stein_1')).color));
+    await page.keyboard.press('Shift+F10');
+    assert.equal(await page.textContent('#Stein_1'), 'X');
+    await tabZu(page, 'Zahl_3');
+    assert.notEqual(await rahmen('Zahl_3'), null);
+    assert.equal(await rahmen('Stein_1'), null);
+    await page.context().close();
+  });
+});
