@@ -441,6 +441,7 @@ window.steinrahmenZustand = () => ({
   aktivFarbe: [0, 1].map((i) => rahmen.AktivFarbeCaption(i)),
   bndln: [0, 1, 2].map((i) => rahmen.BndlnCaption(i)),
   entBndln: [1, 2, 3].map((i) => rahmen.EntBndlnCaption(i)),
+  fokus: tastatur.fokus(),
   wartet: rahmen.Wartet(),
   dialog: rahmen.VerndAktiv(),
 });

@@ -78,8 +78,16 @@ export async function klick(page, id, optionen = {}) {
 export async function gezeigtUndModell(page) {
   return page.evaluate(() => {
     const z = window.steinrahmenZustand();
-    const gezeigt = { zellen: [], anzahl: [], aktivFarbe: [], bndln: [], entBndln: [] };
-    const erwartet = { zellen: [], anzahl: z.anzahl.map(String), aktivFarbe: z.aktivFarbe, bndln: z.bndln, entBndln: z.entBndln };
+    const fokus = document.getElementById('Brett').getAttribute('aria-activedescendant');
+    const gezeigt = { zellen: [], anzahl: [], aktivFarbe: [], bndln: [], entBndln: [], fokus };
+    const erwartet = {
+      zellen: [],
+      anzahl: z.anzahl.map(String),
+      aktivFarbe: z.aktivFarbe,
+      bndln: z.bndln,
+      entBndln: z.entBndln,
+      fokus: z.fokus < 0 ? null : `Stein_${z.fokus}`,
+    };
     for (let i = 0; i < 400; ++i) {
       const e = document.getElementById(`Stein_${i}`);
       const farbe = [...e.classList].find((k) => /^f\d$/.test(k)) ?? '';

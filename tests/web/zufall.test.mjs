@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Thousands of seeded events of real browser input: clicks, both sweeps, the spin arrows, the moves,
-// Backspace, the colour selectors and the count dialog with typed text, and now and then a pause long
-// enough for the blink. After each event, every cell, count and caption shown must equal the model's
+// Backspace, the colour selectors and the count dialog with typed text, finger gestures, the keys on
+// the cells, and now and then a pause long enough for the blink. After each event, every cell, count and caption shown must equal the model's
 // state. The seed is printed on failure; STEINRAHMEN_SEED repeats a run.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { browserStarten, dienen, gezeigtUndModell, seiteOeffnen } from './hilfen.mjs';
+import { browserStarten, dienen, gezeigtUndModell, seiteOeffnen, touchscreen } from './hilfen.mjs';
 
 const seed = Number(process.env.STEINRAHMEN_SEED ?? Date.now() % 1_000_000);
 const ereignisse = Number(process.env.STEINRAHMEN_EREIGNISSE ?? 2000);
@@ -38,6 +38,7 @@ after(async () => {
 
 test(`random input keeps the page equal to the model (seed ${seed})`, async () => {
   const page = await seiteOeffnen(browser, adresse);
+  const finger = await touchscreen(page);
   const r = zufall(seed);
   const ganz = (n) => Math.floor(r() * n);
   const wahl = (liste) => liste[ganz(liste.length)];
@@ -67,6 +68,11 @@ test(`random input keeps the page equal to the model (seed ${seed})`, async () =
     letzte = Math.max(0, Math.min(399, letzte + ganz(23) - 11));
     return letzte;
   };
+  const punkt = (i) => {
+    const [x, y] = zelle(i);
+    return { x, y };
+  };
+  const tasten = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Space', 'Enter', 'Shift+F10', 'ContextMenu', 'Control+ArrowLeft', 'Control+ArrowRight', 'Shift+ArrowUp', 'Shift+ArrowDown', 'Backspace'];
   const texte = ['5', '-3', '&H1F', '2.5', '1e2', 'abc', '', '100', '0', '&O17', '99', ' 1 0'];
 
   const aktionen = [
@@ -105,6 +111,32 @@ test(`random input keeps the page equal to the model (seed ${seed})`, async () =
       if (ende === 0) await page.mouse.click(...mitten.VerndOK);
       else if (ende === 1) await page.keyboard.press('Enter');
       else if (ende === 2) await page.keyboard.press('Escape');
+    }],
+    [6, 'tippen', async () => {
+      await finger.runter([punkt(nahe())]);
+      await finger.hoch([]);
+    }],
+    [2, 'halten', async () => {
+      await finger.runter([punkt(nahe())]);
+      await page.waitForTimeout(520);
+      if (r() < 0.5) for (let k = ganz(4) + 1; k > 0; --k) await finger.bewegen([punkt(nahe())]);
+      await finger.hoch([]);
+    }],
+    [5, 'ziehen', async () => {
+      await finger.runter([punkt(nahe())]);
+      for (let k = ganz(5) + 1; k > 0; --k) await finger.bewegen([punkt(nahe())]);
+      if (r() < 0.2) await finger.runter([punkt(nahe()), { ...punkt(nahe()), id: 1 }]);
+      if (r() < 0.1) await finger.abbrechen();
+      else await finger.hoch([]);
+    }],
+    [6, 'tasten', async () => {
+      if (await page.evaluate(() => document.activeElement?.id !== 'Brett')) {
+        await page.evaluate(() => document.activeElement?.blur());
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+      }
+      for (let k = ganz(4) + 1; k > 0; --k) await page.keyboard.press(wahl(tasten));
     }],
     [1, 'blinken', async () => page.waitForTimeout(520)],
   ];
