@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The web page's costs beside their floors, measured in one run in Debian's chromium: the size of the
-// site, the time from navigation to the first frame with every cell drawn (against a bare page with
-// the same 420 elements, interleaved), and the handling time of one pointer move during a Ctrl sweep.
-// Prints one line per figure with its goal; exits non-zero when a goal is missed.
+// site; the time from navigation to the first frame with every cell drawn, at a first visit and at a
+// second start from the service worker, each against a bare page with the same elements (served by
+// the same kind of service worker), interleaved; and the handling time of one pointer move during a
+// Ctrl sweep and during a finger's drag. Prints one line per figure with its goal; exits non-zero
+// when a goal is missed.
 
-import { mkdtempSync, readdirSync, statSync, writeFileSync, cpSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-import { browserStarten, dienen, mitte, site } from '../../tests/web/hilfen.mjs';
+import { browserStarten, dienen, mitte, site, touchscreen } from '../../tests/web/hilfen.mjs';
 
 const laeufe = Number(process.env.WIEDERHOLUNGEN ?? 10);
 const median = (werte) => {
@@ -28,28 +32,38 @@ const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-leistung-'));
 cpSync(site, ordner, { recursive: true });
 const bytes = readdirSync(site).reduce((summe, datei) => summe + statSync(join(site, datei)).size, 0);
 
-// The floor: a page with the frame's 420 elements, placed absolutely, and nothing else.
-const elemente = [];
-for (let i = 0; i < 420; ++i) {
-  const x = (i % 40) * 16;
-  const y = Math.floor(i / 40) * 16;
-  elemente.push(`<div style="position:absolute;left:${x}px;top:${y}px;width:17px;height:17px;border:1px solid #000"></div>`);
-}
-writeFileSync(
-  join(ordner, 'boden.html'),
-  `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title></head><body>${elemente.join('')}</body></html>`,
-);
-
 const { server, adresse } = await dienen(ordner);
 const browser = await browserStarten();
 try {
+  // The floor: the frame's own elements as the page has built them, with its style sheet, as a
+  // static page with no WebAssembly and no model, in a folder of its own with its own service worker,
+  // made by the build's script and registered as the page registers its own.
+  {
+    const page = await browser.newPage({ viewport: { width: 881, height: 318 } });
+    await page.goto(adresse);
+    await page.waitForSelector('html[data-bereit="1"]');
+    const [rahmen, elemente] = await page.evaluate(() => [document.getElementById('Steinrahmen').outerHTML, document.querySelectorAll('#Steinrahmen *').length]);
+    const boden = join(ordner, 'boden');
+    mkdirSync(boden);
+    cpSync(join(site, 'stil.css'), join(boden, 'stil.css'));
+    writeFileSync(
+      join(boden, 'index.html'),
+      `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title><link rel="stylesheet" href="stil.css"></head><body>${rahmen}` +
+        "<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>",
+    );
+    const web = fileURLToPath(new URL('../../web', import.meta.url));
+    execFileSync('cmake', [`-DORDNER=${boden}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, '-DDATEIEN=index.html;stil.css', '-P', join(web, 'Version.cmake')]);
+    console.log(`floor       the page's ${elemente} elements, static`);
+    await page.close();
+  }
   zeile(`site        ${(bytes / 1024).toFixed(1)} KB uncompressed  goal <= 250 KB`, bytes <= 250 * 1024);
 
-  // Time from the start of the navigation to the first frame painted once the page is ready: the
+  // Time from the start of the navigation to the end of the first frame drawn once the page is ready: the
   // frame once it marks itself ready, the floor once its document is parsed. Taken inside the page.
   const messen = () => {
-    const fertig = () => requestAnimationFrame(() => (window.ersterFrame = performance.now()));
-    if (location.pathname.endsWith('boden.html')) {
+    // The second animation frame begins once the first has been drawn.
+    const fertig = () => requestAnimationFrame(() => requestAnimationFrame(() => (window.ersterFrame = performance.now())));
+    if (location.pathname.startsWith('/boden/')) {
       document.addEventListener('DOMContentLoaded', fertig);
       return;
     }
@@ -60,23 +74,34 @@ try {
     });
     beobachter.observe(document, { attributes: true, subtree: true, attributeFilter: ['data-bereit'] });
   };
-  const zeiten = { seite: [], boden: [] };
+  // A first visit in a new browser profile, and a second start in the same profile once the service
+  // worker has kept the files.
+  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [] };
   for (let i = 0; i < laeufe; ++i) {
     for (const [name, pfad] of [
       ['seite', ''],
-      ['boden', 'boden.html'],
+      ['boden', 'boden/'],
     ]) {
       const context = await browser.newContext({ viewport: { width: 881, height: 318 } });
       await context.addInitScript(messen);
-      const page = await context.newPage();
-      await page.goto(adresse + pfad);
-      zeiten[name].push(await (await page.waitForFunction(() => window.ersterFrame)).jsonValue());
+      const erste = await context.newPage();
+      await erste.goto(adresse + pfad);
+      zeiten[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
+      await erste.evaluate(() => navigator.serviceWorker.ready);
+      await erste.close();
+      const zweite = await context.newPage();
+      await zweite.goto(adresse + pfad);
+      zeiten[`${name}Zweit`].push(await (await zweite.waitForFunction(() => window.ersterFrame)).jsonValue());
+      if (!(await zweite.evaluate(() => navigator.serviceWorker.controller))) throw new Error(`${name}: the second start came from the network`);
       await context.close();
     }
   }
   const s = median(zeiten.seite);
   const b = median(zeiten.boden);
   zeile(`navigation  page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.5`, s / b <= 1.5);
+  const s2 = median(zeiten.seiteZweit);
+  const b2 = median(zeiten.bodenZweit);
+  zeile(`2nd start   page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
 
   // A Ctrl sweep over 100 cells, field by field along the rows; each pointer move is timed from the
   // window's capture phase to the end of its bubble phase, past the page's own handler.
@@ -98,6 +123,34 @@ try {
   const gelegt = await page.evaluate(() => window.steinrahmenZustand().anzahl[0]);
   const m = median(dauer);
   zeile(`Ctrl sweep  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms a move  goal <= 1 ms`, m <= 1 && gelegt > 0);
+  await context.close();
+
+  // A finger dragged over 30 cells, row by row; each pointer move timed the same way.
+  {
+    const context = await browser.newContext({ viewport: { width: 881, height: 318 }, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(adresse);
+    await page.waitForSelector('html[data-bereit="1"]');
+    await page.evaluate(() => {
+      window.zuegeDauer = [];
+      let anfang = 0;
+      window.addEventListener('pointermove', () => (anfang = performance.now()), true);
+      window.addEventListener('pointermove', () => window.zuegeDauer.push(performance.now() - anfang));
+    });
+    const finger = await touchscreen(page);
+    await finger.runter([await mitte(page, 'Stein_0')]);
+    for (let i = 1; i < 30; ++i) await finger.bewegen([await mitte(page, `Stein_${i}`)]);
+    await finger.hoch([]);
+    const dauer = await page.evaluate(() => window.zuegeDauer);
+    const gelegt = await page.evaluate(() => window.steinrahmenZustand().anzahl[0]);
+    const m = median(dauer);
+    const laengste = Math.max(...dauer);
+    zeile(
+      `touch drag  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms, longest ${laengste.toFixed(3)} ms  goal: median <= 1 ms, each <= 16 ms`,
+      m <= 1 && laengste <= 16 && gelegt === 30,
+    );
+    await context.close();
+  }
 } finally {
   await browser.close();
   server.kill();
