@@ -22,6 +22,15 @@ const median = (werte) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 let verfehlt = false;
+// Times each event of kind `art` in the page from the window's capture phase to the end of its bubble
+// phase, past the page's own handler, into window.zuegeDauer.
+const zuegeMessen = (page, art) =>
+  page.evaluate((a) => {
+    window.zuegeDauer = [];
+    let anfang = 0;
+    window.addEventListener(a, () => (anfang = performance.now()), true);
+    window.addEventListener(a, () => window.zuegeDauer.push(performance.now() - anfang));
+  }, art);
 function zeile(text, gut) {
   if (!gut) verfehlt = true;
   console.log(`${text}  ${gut ? 'ok' : 'MISSED'}`);
@@ -103,18 +112,12 @@ try {
   const b2 = median(zeiten.bodenZweit);
   zeile(`2nd start   page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
 
-  // A Ctrl sweep over 100 cells, field by field along the rows; each pointer move is timed from the
-  // window's capture phase to the end of its bubble phase, past the page's own handler.
+  // A Ctrl sweep over 100 cells, row by row.
   const context = await browser.newContext({ viewport: { width: 881, height: 318 } });
   const page = await context.newPage();
   await page.goto(adresse);
   await page.waitForSelector('html[data-bereit="1"]');
-  await page.evaluate(() => {
-    window.zuegeDauer = [];
-    let anfang = 0;
-    window.addEventListener('mousemove', () => (anfang = performance.now()), true);
-    window.addEventListener('mousemove', () => window.zuegeDauer.push(performance.now() - anfang));
-  });
+  await zuegeMessen(page, 'mousemove');
   await page.mouse.move(...Object.values(await mitte(page, 'Stein_0')));
   await page.keyboard.down('Control');
   for (let i = 0; i < 100; ++i) await page.mouse.move(...Object.values(await mitte(page, `Stein_${i}`)));
@@ -131,12 +134,7 @@ try {
     const page = await context.newPage();
     await page.goto(adresse);
     await page.waitForSelector('html[data-bereit="1"]');
-    await page.evaluate(() => {
-      window.zuegeDauer = [];
-      let anfang = 0;
-      window.addEventListener('pointermove', () => (anfang = performance.now()), true);
-      window.addEventListener('pointermove', () => window.zuegeDauer.push(performance.now() - anfang));
-    });
+    await zuegeMessen(page, 'pointermove');
     const finger = await touchscreen(page);
     await finger.runter([await mitte(page, 'Stein_0')]);
     for (let i = 1; i < 30; ++i) await finger.bewegen([await mitte(page, `Stein_${i}`)]);

@@ -5,23 +5,12 @@
 // into touch and pointer events, as a tablet's or a board's screen does.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
-import { browserStarten, dienen, klick, mitte, seiteOeffnen, touchscreen, zeigtModell, zustand } from './hilfen.mjs';
+import { fuerDieDatei, klick, mitte, seiteOeffnen, touchscreen, zeigtModell, zustand } from './hilfen.mjs';
 
-let server;
-let adresse;
-let browser;
-
-before(async () => {
-  ({ server, adresse } = await dienen());
-  browser = await browserStarten();
-});
-after(async () => {
-  await browser?.close();
-  server?.kill();
-});
+const u = fuerDieDatei();
 
 // Counts the browser's own menus that were let through, and whether the page scrolled or zoomed.
 async function beobachten(page) {
@@ -47,7 +36,7 @@ const inhalt = async (page, f) => (await zustand(page)).inhalt[f];
 
 describe('a finger on the cells', () => {
   test('tap lays, hold marks before the lift, drag lays, hold then drag marks; a second finger changes nothing', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     await beobachten(page);
     const finger = await touchscreen(page);
 
@@ -102,7 +91,7 @@ describe('a finger on the cells', () => {
   });
 
   test('every gesture is refused in the source field while a bundle waits, and a tap in the target completes it', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     await beobachten(page);
     const finger = await touchscreen(page);
     for (let i = 10; i < 20; ++i) {
@@ -140,7 +129,7 @@ describe('a finger on the cells', () => {
 
 describe('a finger on the other controls', () => {
   test('a tap presses what it hits: colour, arrows, buttons, a count and the dialog', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     await beobachten(page);
     const finger = await touchscreen(page);
 

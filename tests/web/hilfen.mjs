@@ -6,6 +6,7 @@
 
 import { spawn } from 'node:child_process';
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -28,6 +29,22 @@ export function dienen(ordner = site) {
       if (m) resolve({ server, adresse: `http://127.0.0.1:${m[1]}/` });
     });
   });
+}
+
+// For one test file: the site (or the folder `ordner()` names) served, and a browser started, before
+// its first test, and both ended after its last: `u.adresse`, `u.browser`, `u.server`.
+export function fuerDieDatei(ordner = () => site) {
+  const u = {};
+  before(async () => {
+    Object.assign(u, await dienen(ordner()));
+    u.browser = await browserStarten();
+  });
+  after(async () => {
+    await pixelLeserSchliessen();
+    await u.browser?.close();
+    u.server?.kill();
+  });
+  return u;
 }
 
 // The machine's network is closed: chromium must not try to reach anything of its own.

@@ -10,28 +10,16 @@ import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 
-import { browserStarten, dienen, klick, seiteOeffnen, site, zeigtModell, zustand } from './hilfen.mjs';
+import { fuerDieDatei, klick, seiteOeffnen, site, zeigtModell, zustand } from './hilfen.mjs';
 
 const web = fileURLToPath(new URL('../../web', import.meta.url));
-let ordner;
-let server;
-let adresse;
-let browser;
-
-before(async () => {
-  // A copy of the site, which the test changes into a new version.
-  ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-offline-'));
-  cpSync(site, ordner, { recursive: true });
-  ({ server, adresse } = await dienen(ordner));
-  browser = await browserStarten();
-});
-after(async () => {
-  await browser?.close();
-  server?.kill();
-  rmSync(ordner, { recursive: true, force: true });
-});
+// A copy of the site, which the test changes into a new version.
+const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-offline-'));
+cpSync(site, ordner, { recursive: true });
+after(() => rmSync(ordner, { recursive: true, force: true }));
+const u = fuerDieDatei(() => ordner);
 
 // A new version: three of the page's files change, each with a mark the page shows, and the service
 // worker is versioned again by the build's own script.
@@ -62,7 +50,7 @@ async function arbeitet(page) {
 
 describe('offline', () => {
   test('a start with no network works after the first visit, and a new version runs whole at the next start', async () => {
-    const erste = await seiteOeffnen(browser, adresse);
+    const erste = await seiteOeffnen(u.browser, u.adresse);
     const context = erste.context();
     await erste.evaluate(() => navigator.serviceWorker.ready);
     await arbeitet(erste);
@@ -70,14 +58,14 @@ describe('offline', () => {
 
     // No network: the server sees no request, and the frame still starts and works.
     await context.setOffline(true);
-    const gesehen = server.anfragen.length;
+    const gesehen = u.server.anfragen.length;
     const offline = await context.newPage();
     offline.fehler = [];
     offline.on('pageerror', (e) => offline.fehler.push(String(e)));
-    await offline.goto(adresse);
+    await offline.goto(u.adresse);
     await offline.waitForSelector('html[data-bereit="1"]');
     await arbeitet(offline);
-    assert.deepEqual(server.anfragen.slice(gesehen), []);
+    assert.deepEqual(u.server.anfragen.slice(gesehen), []);
     assert.deepEqual(offline.fehler, []);
     await offline.close();
     await context.setOffline(false);
@@ -86,7 +74,7 @@ describe('offline', () => {
     // new one loads beside it.
     neueVersion();
     const findet = await context.newPage();
-    await findet.goto(adresse);
+    await findet.goto(u.adresse);
     await findet.waitForSelector('html[data-bereit="1"]');
     assert.deepEqual(await version(findet), { html: 1, css: 1, js: 1 });
     await findet.evaluate(async () => {
@@ -102,7 +90,7 @@ describe('offline', () => {
     let naechste;
     for (let i = 0; i < 50; ++i) {
       naechste = await context.newPage();
-      await naechste.goto(adresse);
+      await naechste.goto(u.adresse);
       await naechste.waitForSelector('html[data-bereit="1"]');
       const v = await version(naechste);
       if (v.html === 2) break;

@@ -5,23 +5,11 @@
 // features in one page, and checks what the page shows against the model after each step.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { browserStarten, dienen, klick, mitte, pixelLesen, pixelLeserSchliessen, seiteOeffnen, zeigtModell, zustand } from './hilfen.mjs';
+import { fuerDieDatei, klick, mitte, pixelLesen, seiteOeffnen, zeigtModell, zustand } from './hilfen.mjs';
 
-let server;
-let adresse;
-let browser;
-
-before(async () => {
-  ({ server, adresse } = await dienen());
-  browser = await browserStarten();
-});
-after(async () => {
-  await pixelLeserSchliessen();
-  await browser?.close();
-  server?.kill();
-});
+const u = fuerDieDatei();
 
 // The desktop window's cell rectangles at the start size, in pixels.
 const desktopZelle = (i) => {
@@ -39,7 +27,7 @@ async function pixel(page, x, y) {
 
 describe('the start', () => {
   test('shows the desktop frame at its places, with its texts and colours', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     // The desktop's title with its blank; the browser itself shows titles stripped.
     assert.equal(await page.evaluate(() => document.querySelector('title').textContent), 'http://steinrahmen.example.org/ ');
     assert.equal(await page.getAttribute('html', 'lang'), 'de');
@@ -78,7 +66,7 @@ describe('the start', () => {
 
 describe('the mouse', () => {
   test('lays, takes, marks, sweeps and deletes, with a double click as two presses', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     await klick(page, 'Stein_0');
     await klick(page, 'Stein_1');
     await klick(page, 'Stein_1', { button: 'right' });
@@ -132,10 +120,10 @@ describe('the mouse', () => {
   });
 
   test('Backspace never navigates back, with a page before this one', async () => {
-    const context = await browser.newContext({ viewport: { width: 881, height: 318 } });
+    const context = await u.browser.newContext({ viewport: { width: 881, height: 318 } });
     const page = await context.newPage();
-    await page.goto(`${adresse}icon-32.png`);
-    await page.goto(adresse);
+    await page.goto(`${u.adresse}icon-32.png`);
+    await page.goto(u.adresse);
     await page.waitForSelector('html[data-bereit="1"]');
     await page.keyboard.press('Backspace');
     await page.keyboard.press('Alt+ArrowLeft').catch(() => {});
@@ -147,7 +135,7 @@ describe('the mouse', () => {
 
 describe('the moves', () => {
   test('a bundle blinks, refuses other work and completes; then an unbundle', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     for (let i = 0; i < 12; ++i) await klick(page, 'MehrWeniger_0_auf');
     for (let i = 0; i < 10; ++i) await klick(page, `Stein_${i}`, { button: 'right' });
     await klick(page, 'Bndln_0');
@@ -191,7 +179,7 @@ describe('the moves', () => {
 
 describe('the count dialog', () => {
   test('opens over the frame with focus in its first box, reads numbers, and keeps the mends', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     for (const i of [0, 1, 2]) await klick(page, `Stein_${i}`);
     await klick(page, 'Zahl_0');
     const dialog = page.locator('#Veraendern');
@@ -270,7 +258,7 @@ describe('scaling', () => {
     ['below the start size', 600, 260],
   ]) {
     test(`shows the whole frame centred, seamless and hit where drawn: ${name}`, async () => {
-      const page = await seiteOeffnen(browser, adresse, { width, height });
+      const page = await seiteOeffnen(u.browser, u.adresse, { width, height });
       const s = Math.min(width / 881, height / 318);
       const rahmen = await page.locator('#Steinrahmen').boundingBox();
       assert.ok(Math.abs(rahmen.width - 881 * s) < 0.5 && Math.abs(rahmen.height - 318 * s) < 0.5, JSON.stringify(rahmen));
@@ -307,11 +295,11 @@ describe('scaling', () => {
 
 describe('privacy', () => {
   test('the page fetches only its own files and keeps nothing', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     await klick(page, 'Stein_0');
     await klick(page, 'Zahl_0');
     await klick(page, 'VerndOK');
-    const eigene = new URL(adresse).origin;
+    const eigene = new URL(u.adresse).origin;
     console.log(`requests: ${page.anfragen.join(' ')}`);
     for (const url of page.anfragen) assert.equal(new URL(url).origin, eigene, url);
     assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ['', 0, 0]);

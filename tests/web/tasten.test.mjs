@@ -6,20 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { browserStarten, dienen, klick, seiteOeffnen, tabZu, zeigtModell, zustand } from './hilfen.mjs';
+import { fuerDieDatei, klick, seiteOeffnen, tabZu, zeigtModell, zustand } from './hilfen.mjs';
 
-let server;
-let adresse;
-let browser;
-
-before(async () => {
-  ({ server, adresse } = await dienen());
-  browser = await browserStarten();
-});
-after(async () => {
-  await browser?.close();
-  server?.kill();
-});
+const u = fuerDieDatei();
 
 // Keys written as "Space", "Enter", "Menu", "BS", "S-F10", "Left", "C-Right", "S-Up" …
 const namen = { Space: 'Space', Enter: 'Enter', Menu: 'ContextMenu', BS: 'Backspace', F10: 'F10', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
@@ -54,7 +43,7 @@ const faelle = [
 describe('the keys on the cells', () => {
   let page;
   before(async () => {
-    page = await seiteOeffnen(browser, adresse);
+    page = await seiteOeffnen(u.browser, u.adresse);
   });
   after(async () => page.context().close());
 
@@ -78,14 +67,14 @@ describe('the keys on the cells', () => {
       assert.equal(z.wartet, fall.wartetDanach ?? false);
       if (fall.wartetDanach) assert.equal(z.inhalt[0], vorher);
       await zeigtModell(page);
-      assert.equal(page.url(), `${adresse}`);
+      assert.equal(page.url(), `${u.adresse}`);
     });
   }
 });
 
 describe('the focus', () => {
   test('goes round in screen order, with no trap, and the cells are one stop', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     const reihe = [];
     for (let i = 0; i < 25; ++i) {
       await page.keyboard.press('Tab');
@@ -102,7 +91,7 @@ describe('the focus', () => {
   });
 
   test('counts and colours are pressed by Space and Enter; the cells enter at the current field and follow the arrows', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     await tabZu(page, 'AktivFarbe_1');
     await page.keyboard.press('Space');
     assert.equal(await page.getAttribute('#AktivFarbe_1', 'aria-checked'), 'true');
@@ -134,7 +123,7 @@ describe('the focus', () => {
   });
 
   test('the focus frame shows only after a key, in a colour that stands out on every cell', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     const rahmen = (id) => page.evaluate((i) => {
       const s = getComputedStyle(document.getElementById(i));
       return s.outlineStyle === 'none' ? null : s.outlineColor;

@@ -7,9 +7,9 @@
 // state. The seed is printed on failure; STEINRAHMEN_SEED repeats a run.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { browserStarten, dienen, gezeigtUndModell, seiteOeffnen, touchscreen } from './hilfen.mjs';
+import { fuerDieDatei, gezeigtUndModell, seiteOeffnen, touchscreen } from './hilfen.mjs';
 
 const seed = Number(process.env.STEINRAHMEN_SEED ?? Date.now() % 1_000_000);
 const ereignisse = Number(process.env.STEINRAHMEN_EREIGNISSE ?? 2000);
@@ -24,20 +24,10 @@ function zufall(s) {
   };
 }
 
-let server;
-let adresse;
-let browser;
-before(async () => {
-  ({ server, adresse } = await dienen());
-  browser = await browserStarten();
-});
-after(async () => {
-  await browser?.close();
-  server?.kill();
-});
+const u = fuerDieDatei();
 
 test(`random input keeps the page equal to the model (seed ${seed})`, async () => {
-  const page = await seiteOeffnen(browser, adresse);
+  const page = await seiteOeffnen(u.browser, u.adresse);
   const finger = await touchscreen(page);
   const r = zufall(seed);
   const ganz = (n) => Math.floor(r() * n);

@@ -7,24 +7,13 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { browserStarten, dienen, klick, seiteOeffnen, zustand } from './hilfen.mjs';
+import { fuerDieDatei, klick, seiteOeffnen, zustand } from './hilfen.mjs';
 
 const axeQuelle = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let server;
-let adresse;
-let browser;
-
-before(async () => {
-  ({ server, adresse } = await dienen());
-  browser = await browserStarten();
-});
-after(async () => {
-  await browser?.close();
-  server?.kill();
-});
+const u = fuerDieDatei();
 
 // axe-core's findings on the whole page, as "rule: element, element" lines.
 async function verstoesse(page) {
@@ -35,7 +24,7 @@ async function verstoesse(page) {
 
 describe('screen readers', () => {
   test('axe-core finds no violation at the start, with a move pending and with the dialog open', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     assert.deepEqual(await verstoesse(page), [], 'at the start');
 
     for (let i = 0; i < 10; ++i) {
@@ -53,7 +42,7 @@ describe('screen readers', () => {
   });
 
   test('the cells form a grid of rows, and counts and captions are announced when they change', async () => {
-    const page = await seiteOeffnen(browser, adresse);
+    const page = await seiteOeffnen(u.browser, u.adresse);
     const baum = await page.evaluate(() => {
       const brett = document.getElementById('Brett');
       const zeilen = [...brett.children];
