@@ -2,23 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The model as the web page sees it: its handlers under their own names, its state queries, and the
-// places of the controls. The page turns DOM events into these calls and redraws from the queries.
+// texts of the cells and counts. The page turns DOM events into these calls and redraws from the
+// queries.
 
 #include <emscripten/bind.h>
 
 #include <string>
 
 #include "Beruehrung.h"
-#include "Kontrast.h"
-#include "Ort.h"
 #include "Rahmen.h"
 #include "Tastatur.h"
+#include "Texte.h"
 
 using emscripten::class_;
 using emscripten::enum_;
 using emscripten::function;
 using emscripten::optional_override;
-using emscripten::value_object;
 
 namespace {
 
@@ -32,76 +31,18 @@ Umschalt umschalt(int wert)
     return static_cast<Umschalt>(wert & 7);
 }
 
-// A colour as 0x00BBGGRR, the way the page writes it: "#rrggbb".
-std::string css(const Kontrast::Rgb& c)
+// What a screen reader hears of a cell and of a count; the page's HTML starts with the same texts.
+std::string steinText(int index, const std::string& zustand, const std::string& farbe)
 {
-    static constexpr const char* kHex = "0123456789abcdef";
-    std::string s = "#";
-    for (int teil : {c.r, c.g, c.b}) {
-        s += kHex[(teil >> 4) & 15];
-        s += kHex[teil & 15];
-    }
-    return s;
-}
-
-Kontrast::Rgb rgb(const std::string& css)
-{
-    const auto teil = [&css](std::size_t i) { return std::stoi(css.substr(i, 2), nullptr, 16); };
-    return {teil(1), teil(3), teil(5)};
-}
-
-// The colour of a stone of colour digit 1 or 2.
-std::string steinFarbe(int ziffer)
-{
-    return css(Kontrast::aus(Rahmen::Farbe(ziffer)));
-}
-
-// The "X" on a stone of colour `stein`, for a page whose text and ground are `text` and `fenster`.
-std::string markenFarbe(const std::string& text, const std::string& fenster, const std::string& stein)
-{
-    return css(Kontrast::marke(rgb(text), rgb(fenster), rgb(stein)));
-}
-
-// A control's place in twips, by the name of its row in the table.
-Twips ort(const std::string& name, int i, int j, int k)
-{
-    if (name == "stein")
-        return Ort::stein(i, j, k);
-    if (name == "zahl")
-        return Ort::zahl(i);
-    if (name == "mehrWeniger")
-        return Ort::mehrWeniger(i);
-    if (name == "bndln")
-        return Ort::bndln(i);
-    if (name == "entBndln")
-        return Ort::entBndln(i);
-    if (name == "aktivFarbe")
-        return Ort::aktivFarbe(i);
-    if (name == "vernd")
-        return Ort::vernd;
-    if (name == "verndOpt")
-        return Ort::verndOpt(i);
-    if (name == "verndOp")
-        return Ort::verndOp(i);
-    if (name == "verndAnz")
-        return Ort::verndAnz(i);
-    if (name == "verndOK")
-        return Ort::verndOK;
-    return Ort::fenster;
+    return Texte::stein(index, zustand.empty() ? Rahmen::kLeer : zustand[0], farbe.empty() ? ziffer(0) : farbe[0]);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(steinrahmen)
 {
-    value_object<Twips>("Twips")
-        .field("links", &Twips::links)
-        .field("oben", &Twips::oben)
-        .field("breite", &Twips::breite)
-        .field("hoehe", &Twips::hoehe);
-    function("ort", &ort);
-    function("steinFarbe", &steinFarbe);
-    function("markenFarbe", &markenFarbe);
+    function("steinText", &steinText);
+    function("zahlText", &Texte::zahl);
 
     class_<Rahmen>("Rahmen")
         .constructor<>()

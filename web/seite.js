@@ -1,11 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's face on the model: it builds the controls at their places, turns DOM events into the
-// model's handlers, runs the blink while the model says so, and redraws what changed. Every rule is
-// in the model.
+// The page's face on the model: it finds the controls in the page (built from the model with it),
+// turns DOM events into the model's handlers, runs the blink while the model says so, and redraws
+// what changed. Every rule is in the model.
 
 import Steinrahmen from './steinrahmen.js';
+
+const wurzel = document.getElementById('Steinrahmen');
+
+// The whole frame at one factor, centred in the viewport; at 881 x 318, its size in the style sheet,
+// it fills it exactly. Set before the model has loaded, so that the first frame drawn is in place.
+function skalieren() {
+  const breite = wurzel.offsetWidth;
+  const hoehe = wurzel.offsetHeight;
+  const s = Math.min(window.innerWidth / breite, window.innerHeight / hoehe);
+  const x0 = (window.innerWidth - s * breite) / 2;
+  const y0 = (window.innerHeight - s * hoehe) / 2;
+  wurzel.style.transform = `translate(${x0}px, ${y0}px) scale(${s})`;
+}
+window.addEventListener('resize', skalieren);
+skalieren();
 
 const modul = await Steinrahmen();
 const { Rahmen, Beruehrung, Tastatur, Taste } = modul;
@@ -15,42 +30,25 @@ const tastatur = new Tastatur(rahmen);
 const kFelder = Rahmen.kFelder;
 const kSteine = Rahmen.kSteine;
 
-const wurzel = document.getElementById('Steinrahmen');
 const brett = document.getElementById('Brett');
 const dialog = document.getElementById('Veraendern');
 const dialogForm = document.getElementById('VerndForm');
 
-// 15 twips make one CSS pixel at the start size.
-const px = (twips) => Math.trunc(twips / 15);
-
-function platziere(element, ort) {
-  element.classList.add('ort');
-  element.style.cssText = `left:${px(ort.links)}px;top:${px(ort.oben)}px;width:${px(ort.breite)}px;height:${px(ort.hoehe)}px`;
-}
-
-function element(art, id, klasse, eltern, ort) {
-  const e = document.createElement(art);
-  e.id = id;
-  if (klasse) e.className = klasse;
-  if (ort) platziere(e, ort);
-  eltern.append(e);
-  return e;
-}
-
-// The stone colours and the colour of each one's "X", against the page's text and ground.
-{
-  const stil = getComputedStyle(document.documentElement);
-  const text = stil.getPropertyValue('--text').trim();
-  const grund = stil.getPropertyValue('--hintergrund').trim();
-  for (const d of [1, 2]) {
-    const stein = modul.steinFarbe(d);
-    wurzel.style.setProperty(`--farbe-${d}`, stein);
-    wurzel.style.setProperty(`--marke-${d}`, modul.markenFarbe(text, grund, stein));
-  }
-}
+// The controls stand in the page's HTML, built from the model with the page: found by their ids.
+const nachId = (id) => document.getElementById(id);
+const je = (n, id) => Array.from({ length: n }, (_, i) => nachId(id(i)));
+const aktivFarbe = je(2, (i) => `AktivFarbe_${i}`);
+const stein = je(kFelder * kSteine, (i) => `Stein_${i}`);
+const zahl = je(kFelder, (f) => `Zahl_${f}`);
+const bndln = je(kFelder - 1, (i) => `Bndln_${i}`);
+const entBndln = je(kFelder, (i) => `EntBndln_${i}`);
+const verndAnz = je(3, (z) => `VerndAnz_${z}`);
+const verndOpt = je(3, (z) => `VerndOpt_${z}`);
+const verndOp = je(3, (z) => `VerndOp_${z}`);
 
 // Space or Enter presses a control that is no button of its own.
-function tastenDruck(e, druecken) {
+function klickUndTasten(e, druecken) {
+  e.addEventListener('click', druecken);
   e.addEventListener('keydown', (ereignis) => {
     if (ereignis.key !== ' ' && ereignis.key !== 'Enter') return;
     ereignis.preventDefault();
@@ -58,143 +56,40 @@ function tastenDruck(e, druecken) {
   });
 }
 
-// The controls, in the order of the desktop's focus chain: the colours, the cells, then each field
-// from the left with its count, its arrows and the buttons beside it.
-const aktivFarbe = [];
-const farbGruppe = document.createElement('div');
-farbGruppe.setAttribute('role', 'radiogroup');
-farbGruppe.setAttribute('aria-label', 'Farbe der neuen Steine');
-wurzel.insertBefore(farbGruppe, brett);
-for (const i of [1, 0]) {
-  const e = element('div', `AktivFarbe_${i}`, 'aktiv', farbGruppe, modul.ort('aktivFarbe', i, 0, 0));
-  e.setAttribute('role', 'radio');
-  e.tabIndex = 0;
-  e.setAttribute('aria-label', i === 0 ? 'Farbe Gelb' : 'Farbe Blau');
-  const waehlen = () => handle(() => rahmen.AktivFarbe_Click(i));
-  e.addEventListener('click', waehlen);
-  tastenDruck(e, waehlen);
-  aktivFarbe[i] = e;
+for (const i of [0, 1]) klickUndTasten(aktivFarbe[i], () => handle(() => rahmen.AktivFarbe_Click(i)));
+for (let f = 0; f < kFelder; ++f) {
+  klickUndTasten(zahl[f], () => zahlKlick(f));
+  nachId(`MehrWeniger_${f}_auf`).addEventListener('click', () => handle(() => rahmen.MehrWeniger_UpClick(f)));
+  nachId(`MehrWeniger_${f}_ab`).addEventListener('click', () => handle(() => rahmen.MehrWeniger_DownClick(f)));
+  if (f > 0) entBndln[f].addEventListener('click', () => handle(() => rahmen.EntBndln_Click(f)));
+  if (f < kFelder - 1) bndln[f].addEventListener('click', () => handle(() => rahmen.Bndln_Click(f)));
 }
 
-// The cells: one grid of 10 rows by 40 columns for assistive tools, field 3 on the left, as the
-// keyboard walks it. The rows take no room; each cell stands at its own place.
-const stein = [];
-const steinFragment = document.createDocumentFragment();
-for (let r = 0; r < 10; ++r) {
-  const zeile = document.createElement('div');
-  zeile.setAttribute('role', 'row');
-  for (let f = kFelder - 1; f >= 0; --f) {
-    for (let c = 0; c < 10; ++c) {
-      const i = kSteine * f + 10 * r + c;
-      const e = document.createElement('div');
-      e.id = `Stein_${i}`;
-      e.className = 'stein';
-      e.setAttribute('role', 'gridcell');
-      platziere(e, modul.ort('stein', f, r, c));
-      e.dataset.index = i;
-      zeile.append(e);
-      stein[i] = e;
-    }
-  }
-  steinFragment.append(zeile);
-}
-brett.append(steinFragment);
-brett.tabIndex = 0;
-
-const zahl = [];
-const bndln = [];
-const entBndln = [];
-for (let f = kFelder - 1; f >= 0; --f) {
-  const z = element('div', `Zahl_${f}`, 'zahl', wurzel, modul.ort('zahl', f, 0, 0));
-  z.setAttribute('role', 'button');
-  z.setAttribute('aria-live', 'polite');
-  z.setAttribute('aria-description', 'klicken, um die Anzahl zu verändern');
-  z.tabIndex = 0;
-  z.addEventListener('click', () => zahlKlick(f));
-  tastenDruck(z, () => zahlKlick(f));
-  zahl[f] = z;
-
-  const mw = element('div', `MehrWeniger_${f}`, 'mehrweniger', wurzel, modul.ort('mehrWeniger', f, 0, 0));
-  const auf = element('button', `MehrWeniger_${f}_auf`, 'auf', mw);
-  auf.type = 'button';
-  auf.textContent = '\u25B2';
-  auf.setAttribute('aria-label', `Feld ${f + 1}: ein Stein mehr`);
-  auf.addEventListener('click', () => handle(() => rahmen.MehrWeniger_UpClick(f)));
-  const ab = element('button', `MehrWeniger_${f}_ab`, 'ab', mw);
-  ab.type = 'button';
-  ab.textContent = '\u25BC';
-  ab.setAttribute('aria-label', `Feld ${f + 1}: ein Stein weniger`);
-  ab.addEventListener('click', () => handle(() => rahmen.MehrWeniger_DownClick(f)));
-
-  if (f > 0) {
-    const e = element('button', `EntBndln_${f}`, 'pfeil', wurzel, modul.ort('entBndln', f, 0, 0));
-    e.type = 'button';
-    e.setAttribute('aria-label', `Entbündeln von Feld ${f + 1} nach Feld ${f}`);
-    e.setAttribute('aria-live', 'polite');
-    e.addEventListener('click', () => handle(() => rahmen.EntBndln_Click(f)));
-    entBndln[f] = e;
-    const b = element('button', `Bndln_${f - 1}`, 'pfeil', wurzel, modul.ort('bndln', f - 1, 0, 0));
-    b.type = 'button';
-    b.setAttribute('aria-label', `Bündeln von Feld ${f} nach Feld ${f + 1}`);
-    b.setAttribute('aria-live', 'polite');
-    b.addEventListener('click', () => handle(() => rahmen.Bndln_Click(f - 1)));
-    bndln[f - 1] = b;
-  }
-}
-// The dialog lies above every control of the frame.
-wurzel.append(dialog);
-
-// The count dialog's rows: the boxes first, as the desktop's Tab order has them.
-const verndAnz = [];
-const verndOpt = [];
-const verndOp = [];
-const titelHoehe = 22;
-const vernd = modul.ort('vernd', 0, 0, 0);
-dialogForm.style.width = `${px(vernd.breite)}px`;
-dialogForm.style.height = `${px(vernd.hoehe)}px`;
+// The count dialog's rows.
 for (let z = 0; z < 3; ++z) {
-  const anz = element('input', `VerndAnz_${z}`, 'vernd-anz', dialogForm, modul.ort('verndAnz', z, 0, 0));
-  anz.type = 'text';
-  anz.autocomplete = 'off';
-  anz.spellcheck = false;
+  const anz = verndAnz[z];
   anz.addEventListener('input', () => rahmen.VerndAnz_Change(z, anz.value));
   // A click into a box chooses its row.
   anz.addEventListener('mousedown', () => {
     rahmen.VerndAnz_Click(z);
     dialogZeigen();
   });
-  verndAnz[z] = anz;
-}
-for (let z = 0; z < 3; ++z) {
-  const opt = element('input', `VerndOpt_${z}`, 'vernd-opt', dialogForm, modul.ort('verndOpt', z, 0, 0));
-  opt.type = 'radio';
-  opt.name = 'VerndOpt';
-  opt.addEventListener('change', () => {
-    if (opt.checked) rahmen.VerndOpt_Click(z);
+  verndOpt[z].addEventListener('change', () => {
+    if (verndOpt[z].checked) rahmen.VerndOpt_Click(z);
   });
-  verndOpt[z] = opt;
-  const op = element('label', `VerndOp_${z}`, 'vernd-op', dialogForm, modul.ort('verndOp', z, 0, 0));
-  op.htmlFor = `VerndAnz_${z}`;
-  verndOp[z] = op;
 }
-const verndOK = element('button', 'VerndOK', '', dialogForm, modul.ort('verndOK', 0, 0, 0));
-verndOK.type = 'button';
-verndOK.textContent = 'OK';
-verndOK.addEventListener('click', dialogOK);
-document.getElementById('VerndSchliessen').addEventListener('click', dialogSchliessen);
+nachId('VerndOK').addEventListener('click', dialogOK);
+nachId('VerndSchliessen').addEventListener('click', dialogSchliessen);
 dialog.addEventListener('keydown', (e) => {
   if (e.key === 'Escape') {
     e.preventDefault();
     dialogSchliessen();
-  } else if (e.key === 'Enter' && e.target !== document.getElementById('VerndSchliessen')) {
+  } else if (e.key === 'Enter' && e.target !== nachId('VerndSchliessen')) {
     e.preventDefault();
     dialogOK();
   }
 });
 dialogForm.addEventListener('submit', (e) => e.preventDefault());
-// Over the frame's middle, where the desktop places a new dialog.
-dialog.style.left = `${Math.round((px(modul.ort('fenster', 0, 0, 0).breite) - px(vernd.breite)) / 2)}px`;
-dialog.style.top = `${Math.round((px(modul.ort('fenster', 0, 0, 0).hoehe) - px(vernd.hoehe) - titelHoehe) / 2)}px`;
 
 function dialogZeigen() {
   for (let z = 0; z < 3; ++z) {
@@ -338,12 +233,6 @@ const gezeigt = {
   texte: new Map(),
 };
 
-// What a screen reader hears of a cell: its place, as users count from 1, and what lies there.
-function steinName(f, p, inhalt, farbe) {
-  const stein = inhalt === '0' ? 'leer' : farbe === '1' ? 'gelber Stein' : farbe === '2' ? 'blauer Stein' : 'Stein';
-  return `Feld ${f + 1}, Stein ${p + 1}, ${stein}${inhalt === '2' ? ', markiert' : ''}`;
-}
-
 function text(e, t) {
   if (gezeigt.texte.get(e) !== t) {
     gezeigt.texte.set(e, t);
@@ -368,7 +257,7 @@ function zeichnen() {
         e.classList.remove('f1', 'f2');
         if (inhalt[p] !== '0') e.classList.add(`f${farben[p]}`);
         e.textContent = inhalt[p] === '2' ? 'X' : '';
-        e.setAttribute('aria-label', steinName(f, p, inhalt[p], farben[p]));
+        e.setAttribute('aria-label', modul.steinText(kSteine * f + p, inhalt[p], farben[p]));
       }
       gezeigt.inhalt[f] = inhalt;
       gezeigt.farben[f] = farben;
@@ -377,7 +266,7 @@ function zeichnen() {
     if (anzahl !== gezeigt.anzahl[f]) {
       gezeigt.anzahl[f] = anzahl;
       zahl[f].textContent = String(anzahl);
-      zahl[f].setAttribute('aria-label', `Feld ${f + 1}: Anzahl ${anzahl}`);
+      zahl[f].setAttribute('aria-label', modul.zahlText(f, anzahl));
     }
   }
   for (const i of [0, 1]) {
@@ -409,20 +298,13 @@ function zeichnen() {
   }
 }
 
-// The whole frame at one factor, centred in the viewport; at 881 x 318 it fills it exactly.
-function skalieren() {
-  const start = modul.ort('fenster', 0, 0, 0);
-  const breite = px(start.breite);
-  const hoehe = px(start.hoehe);
-  const s = Math.min(window.innerWidth / breite, window.innerHeight / hoehe);
-  const x0 = (window.innerWidth - s * breite) / 2;
-  const y0 = (window.innerHeight - s * hoehe) / 2;
-  wurzel.style.transform = `translate(${x0}px, ${y0}px) scale(${s})`;
-}
-window.addEventListener('resize', skalieren);
-skalieren();
-
+// The page's HTML shows the model's state after Form_Load already: the redraw starts from it.
 rahmen.Form_Load();
+for (let f = 0; f < kFelder; ++f) {
+  gezeigt.inhalt[f] = rahmen.FeldInhalt(f);
+  gezeigt.farben[f] = rahmen.FeldFarben(f);
+  gezeigt.anzahl[f] = rahmen.FeldAnzahl(f);
+}
 zeichnen();
 document.documentElement.dataset.bereit = '1';
 

@@ -52,40 +52,43 @@ try {
     await page.goto(adresse);
     await page.waitForSelector('html[data-bereit="1"]');
     const [rahmen, elemente] = await page.evaluate(() => [document.getElementById('Steinrahmen').outerHTML, document.querySelectorAll('#Steinrahmen *').length]);
+    const stile = ['stil.css', 'rahmen.css'].map((d) => `<link rel="stylesheet" href="${d}">`).join('');
     const boden = join(ordner, 'boden');
     mkdirSync(boden);
-    cpSync(join(site, 'stil.css'), join(boden, 'stil.css'));
+    for (const d of ['stil.css', 'rahmen.css']) cpSync(join(site, d), join(boden, d));
     writeFileSync(
       join(boden, 'index.html'),
-      `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title><link rel="stylesheet" href="stil.css"></head><body>${rahmen}` +
+      `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}</head><body>${rahmen}` +
         "<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>",
     );
     const web = fileURLToPath(new URL('../../web', import.meta.url));
-    execFileSync('cmake', [`-DORDNER=${boden}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, '-DDATEIEN=index.html;stil.css', '-P', join(web, 'Version.cmake')]);
+    execFileSync('cmake', [`-DORDNER=${boden}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, '-DDATEIEN=index.html;stil.css;rahmen.css', '-P', join(web, 'Version.cmake')]);
     console.log(`floor       the page's ${elemente} elements, static`);
     await page.close();
   }
   zeile(`site        ${(bytes / 1024).toFixed(1)} KB uncompressed  goal <= 250 KB`, bytes <= 250 * 1024);
 
-  // Time from the start of the navigation to the end of the first frame drawn once the page is ready: the
-  // frame once it marks itself ready, the floor once its document is parsed. Taken inside the page.
+  // Time from the start of the navigation to the end of the first frame drawn with all 400 cells, for
+  // the page and the floor alike: each animation frame looks whether the cells are there, and the
+  // frame after the one that drew them ends the time. For the page also the time until it takes
+  // input: the frame after it marked itself ready. Taken inside the page.
   const messen = () => {
-    // The second animation frame begins once the first has been drawn.
-    const fertig = () => requestAnimationFrame(() => requestAnimationFrame(() => (window.ersterFrame = performance.now())));
-    if (location.pathname.startsWith('/boden/')) {
-      document.addEventListener('DOMContentLoaded', fertig);
-      return;
-    }
+    const nachDemZeichnen = (name) => requestAnimationFrame(() => requestAnimationFrame(() => (window[name] = performance.now())));
+    const schauen = () => {
+      if (document.querySelectorAll('.stein').length === 400) nachDemZeichnen('ersterFrame');
+      else requestAnimationFrame(schauen);
+    };
+    requestAnimationFrame(schauen);
     const beobachter = new MutationObserver(() => {
       if (document.documentElement.dataset.bereit !== '1') return;
       beobachter.disconnect();
-      fertig();
+      nachDemZeichnen('bereit');
     });
     beobachter.observe(document, { attributes: true, subtree: true, attributeFilter: ['data-bereit'] });
   };
   // A first visit in a new browser profile, and a second start in the same profile once the service
   // worker has kept the files.
-  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [] };
+  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [] };
   for (let i = 0; i < laeufe; ++i) {
     for (const [name, pfad] of [
       ['seite', ''],
@@ -96,6 +99,7 @@ try {
       const erste = await context.newPage();
       await erste.goto(adresse + pfad);
       zeiten[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
+      if (name === 'seite') zeiten.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
       await erste.evaluate(() => navigator.serviceWorker.ready);
       await erste.close();
       const zweite = await context.newPage();
@@ -108,6 +112,8 @@ try {
   const s = median(zeiten.seite);
   const b = median(zeiten.boden);
   zeile(`navigation  page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.5`, s / b <= 1.5);
+  const r = median(zeiten.bereit);
+  console.log(`            the page takes input after ${r.toFixed(1)} ms, ${(r / b).toFixed(2)} x the floor's first frame`);
   const s2 = median(zeiten.seiteZweit);
   const b2 = median(zeiten.bodenZweit);
   zeile(`2nd start   page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
