@@ -145,12 +145,11 @@ brett.addEventListener('mousemove', (e) => {
 });
 // One finger on the cells: its story goes to the model's gesture, which turns it into the mouse
 // handlers. Only the first finger counts. A touch anywhere else is a click on what it hits.
+// The browser would hold a finger's events on the cell it came down on; let go, each event comes to
+// the cell under the finger, found by the browser's own hit test, and the window hears them all,
+// wherever the finger goes.
 let finger = null;
 let haltUhr = 0;
-const zelleBei = (e) => {
-  const ziel = document.elementFromPoint(e.clientX, e.clientY);
-  return ziel?.classList.contains('stein') ? Number(ziel.dataset.index) : -1;
-};
 const haltenEnde = () => {
   clearTimeout(haltUhr);
   haltUhr = 0;
@@ -160,16 +159,17 @@ brett.addEventListener('pointerdown', (e) => {
   // No mouse events, focus change or text selection follow the finger.
   e.preventDefault();
   if (finger !== null) return;
+  if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
   handle(() => {
-    if (!beruehrung.runter(zelleBei(e))) return;
+    if (!beruehrung.runter(zelle(e))) return;
     finger = e.pointerId;
     haltUhr = setTimeout(() => handle(() => beruehrung.gehalten()), Beruehrung.kHaltezeitMs);
   });
 });
-brett.addEventListener('pointermove', (e) => {
+window.addEventListener('pointermove', (e) => {
   if (e.pointerId !== finger) return;
   handle(() => {
-    beruehrung.bewegt(zelleBei(e));
+    beruehrung.bewegt(zelle(e));
     if (!beruehrung.haltenMoeglich()) haltenEnde();
   });
 });
@@ -179,8 +179,8 @@ const fingerEnde = (e, ende) => {
   haltenEnde();
   handle(ende);
 };
-brett.addEventListener('pointerup', (e) => fingerEnde(e, () => beruehrung.hoch()));
-brett.addEventListener('pointercancel', (e) => fingerEnde(e, () => beruehrung.abbrechen()));
+window.addEventListener('pointerup', (e) => fingerEnde(e, () => beruehrung.hoch()));
+window.addEventListener('pointercancel', (e) => fingerEnde(e, () => beruehrung.abbrechen()));
 
 // The keys on the cells, which are one stop of the Tab order; the model keeps the focus cell.
 const tasten = {

@@ -68,6 +68,14 @@ describe('a finger on the cells', () => {
     assert.equal((await inhalt(page, 0)).slice(20, 30), '0012222100');
     await zeigtModell(page);
 
+    // A drag that leaves the cells and lifts off them ends there: the next tap is a tap again.
+    await finger.runter([await mitte(page, 'Stein_40')]);
+    await finger.bewegen([await mitte(page, 'Stein_41')]);
+    await finger.bewegen([{ x: 440, y: 300 }]);
+    await finger.hoch([]);
+    await finger.tippen(page, 'Stein_45');
+    assert.equal((await inhalt(page, 0)).slice(40, 46), '110001');
+
     // A second finger, down while the first holds still and lifted before it, changes nothing.
     const erster = await mitte(page, 'Stein_50');
     await finger.runter([erster]);
