@@ -4,6 +4,7 @@
 #include "MehrWeniger.h"
 
 #include "PfeilKnopf.h"
+#include "Texte.h"
 
 namespace {
 PfeilKnopf* pfeil(Qt::ArrowType richtung, const QString& name, QWidget* parent)
@@ -21,8 +22,8 @@ MehrWeniger::MehrWeniger(int index, QWidget* parent)
       ab_(pfeil(Qt::DownArrow, QStringLiteral("ab"), this))
 {
     setObjectName(QStringLiteral("MehrWeniger_%1").arg(index));
-    auf_->setAccessibleName(QStringLiteral("Feld %1: ein Stein mehr").arg(index + 1));
-    ab_->setAccessibleName(QStringLiteral("Feld %1: ein Stein weniger").arg(index + 1));
+    auf_->setAccessibleName(QString::fromStdString(Texte::mehr(index)));
+    ab_->setAccessibleName(QString::fromStdString(Texte::weniger(index)));
     connect(auf_, &QToolButton::clicked, this, &MehrWeniger::auf);
     connect(ab_, &QToolButton::clicked, this, &MehrWeniger::ab);
 }

@@ -10,6 +10,7 @@
 #include "Fokusrahmen.h"
 #include "Rahmen.h"
 #include "SteinZelleZugang.h"
+#include "Texte.h"
 
 SteinZelle::SteinZelle(int index, QWidget* parent)
     : QWidget(parent),
@@ -38,23 +39,14 @@ void SteinZelle::zeige(const QColor& hintergrund, char zustand, char farbe)
     }
 }
 
-// Users count fields and positions from 1.
 QString SteinZelle::zugaenglicherName() const
 {
-    return QStringLiteral("Feld %1, Stein %2").arg(index_ / Rahmen::kSteine + 1).arg(index_ % Rahmen::kSteine + 1);
+    return QString::fromStdString(Texte::steinName(index_));
 }
 
 QString SteinZelle::zugaenglicheBeschreibung() const
 {
-    if (zustand_ == Rahmen::kLeer)
-        return QStringLiteral("leer");
-    const int farbe = ziffernWert(farbe_);
-    QString s = farbe == 1   ? QStringLiteral("gelber Stein")
-                : farbe == 2 ? QStringLiteral("blauer Stein")
-                             : QStringLiteral("Stein");
-    if (markiert())
-        s += QStringLiteral(", markiert");
-    return s;
+    return QString::fromStdString(Texte::steinZustand(zustand_, farbe_));
 }
 
 void SteinZelle::setLinie(int linie)

@@ -15,6 +15,7 @@
 #include "KlickLabel.h"
 #include "Masse.h"
 #include "MehrWeniger.h"
+#include "Texte.h"
 #include "VeraendernFenster.h"
 
 namespace {
@@ -90,7 +91,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
         zahl->setPalette(pal);
         zahl->setAutoFillBackground(true);
-        zahl->setAccessibleDescription(QStringLiteral("klicken, um die Anzahl zu verändern"));
+        zahl->setAccessibleDescription(QString::fromStdString(Texte::zahlHinweis()));
         connect(zahl, &KlickLabel::geklickt, this, [this, f] { Zahl_Click(f); });
         zahl_[f] = zahl;
 
@@ -111,7 +112,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln, knopfSchrift);
         anordnung_.platziere(b, px(Ort::bndln(i)));
-        b->setAccessibleName(QStringLiteral("Bündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i + 2));
+        b->setAccessibleName(QString::fromStdString(Texte::bndln(i)));
         connect(b, &QPushButton::clicked, this, [this, i] {
             rahmen_.Bndln_Click(i);
             nachEreignis();
@@ -121,7 +122,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     for (int i = 1; i < Rahmen::kFelder; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("EntBndln_%1").arg(i), Rahmen::kPfeilEntBndln, knopfSchrift);
         anordnung_.platziere(b, px(Ort::entBndln(i)));
-        b->setAccessibleName(QStringLiteral("Entbündeln von Feld %1 nach Feld %2").arg(i + 1).arg(i));
+        b->setAccessibleName(QString::fromStdString(Texte::entBndln(i)));
         connect(b, &QPushButton::clicked, this, [this, i] {
             rahmen_.EntBndln_Click(i);
             nachEreignis();
@@ -132,7 +133,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), fetteSchrift("Arial", 9.75));
         anordnung_.platziere(sel, px(Ort::aktivFarbe(i)));
-        sel->setAccessibleName(i == 0 ? QStringLiteral("Farbe Gelb") : QStringLiteral("Farbe Blau"));
+        sel->setAccessibleName(QString::fromStdString(Texte::farbe(i)));
         sel->setAuswahl(true);
         connect(sel, &KlickLabel::geklickt, this, [this, i] {
             rahmen_.AktivFarbe_Click(i);
@@ -188,7 +189,7 @@ void Steinrahmen::nachEreignis()
         if (gezeigtAnzahl_[f] != anzahl) {
             gezeigtAnzahl_[f] = anzahl;
             zahl_[f]->setText(QString::number(anzahl));
-            zahl_[f]->setAccessibleName(QStringLiteral("Feld %1: Anzahl %2").arg(f + 1).arg(anzahl));
+            zahl_[f]->setAccessibleName(QString::fromStdString(Texte::zahl(f, anzahl)));
         }
     }
     knoepfeZeigen();
@@ -223,26 +224,13 @@ void Steinrahmen::knoepfeZeigen()
         aktivFarbe_[i]->setText(QString::fromStdString(rahmen_.AktivFarbeCaption(i)));
         const bool gewaehlt = rahmen_.AktuelleFarbe() == ziffer(i + 1);
         aktivFarbe_[i]->setGewaehlt(gewaehlt);
-        setzeBeschreibung(aktivFarbe_[i], gewaehlt ? QStringLiteral("gewählt") : QStringLiteral("nicht gewählt"));
+        setzeBeschreibung(aktivFarbe_[i], QString::fromStdString(Texte::farbeGewaehlt(gewaehlt)));
     }
-    const QString warten = QStringLiteral("wartet: noch %1 %2 in Feld %3")
-                               .arg(knoepfe.fehlt)
-                               .arg(knoepfe.fehlt == 1 ? QStringLiteral("Stein") : QStringLiteral("Steine"))
-                               .arg(rahmen_.ZielFeld() + 1);
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         bndln_[i]->setText(QString::fromStdString(rahmen_.BndlnCaption(i)));
         entBndln_[i + 1]->setText(QString::fromStdString(rahmen_.EntBndlnCaption(i + 1)));
-        setzeBeschreibung(bndln_[i],
-                          rahmen_.BndlnWartet(i)
-                              ? warten
-                              : QStringLiteral("zehn markierte Steine aus Feld %1 werden ein Stein in Feld %2")
-                                    .arg(i + 1)
-                                    .arg(i + 2));
-        setzeBeschreibung(
-            entBndln_[i + 1],
-            rahmen_.EntBndlnWartet(i + 1)
-                ? warten
-                : QStringLiteral("ein markierter Stein aus Feld %1 wird zehn Steine in Feld %2").arg(i + 2).arg(i + 1));
+        setzeBeschreibung(bndln_[i], QString::fromStdString(Texte::bndlnBeschreibung(rahmen_, i)));
+        setzeBeschreibung(entBndln_[i + 1], QString::fromStdString(Texte::entBndlnBeschreibung(rahmen_, i + 1)));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Masse.h"
 #include "Orte.h"
 #include "SkalierterStil.h"
+#include "Texte.h"
 
 VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double s)
     : QDialog(parent),
@@ -94,11 +95,9 @@ void VeraendernFenster::showEvent(QShowEvent* event)
 
 void VeraendernFenster::aktualisieren()
 {
-    static const std::array<const char*, Veraendern::kZeilen> zeilen = {"Anzahl setzen auf", "Anzahl erhöhen um",
-                                                                        "Anzahl verringern um"};
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
         op_[i]->setText(QString::fromStdString(modell_.VerndOp(i)));
-        const QString name = QStringLiteral("%1. Feld: %2").arg(modell_.Feldnr() + 1).arg(QString::fromUtf8(zeilen[i]));
+        const QString name = QString::fromStdString(Texte::verndZeile(modell_.Feldnr(), i));
         opt_[i]->setAccessibleName(name);
         anz_[i]->setAccessibleName(name);
         const QString text = QString::fromStdString(modell_.VerndAnz(i));

@@ -43,6 +43,7 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
 {
     function("steinText", &steinText);
     function("zahlText", &Texte::zahl);
+    function("verndZeile", &Texte::verndZeile);
 
     class_<Rahmen>("Rahmen")
         .constructor<>()
@@ -75,10 +76,10 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .function("EntBndlnCaption", &Rahmen::EntBndlnCaption)
         .function("Timer1Enabled", &Rahmen::Timer1Enabled)
         .function("Wartet", &Rahmen::Wartet)
-        .function("BndlnWartet", &Rahmen::BndlnWartet)
-        .function("EntBndlnWartet", &Rahmen::EntBndlnWartet)
-        .function("FehlendeSteine", &Rahmen::FehlendeSteine)
-        .function("ZielFeld", optional_override([](const Rahmen& r) { return int{r.ZielFeld()}; }))
+        .function("BndlnBeschreibung",
+                  optional_override([](const Rahmen& r, int i) { return Texte::bndlnBeschreibung(r, i); }))
+        .function("EntBndlnBeschreibung",
+                  optional_override([](const Rahmen& r, int i) { return Texte::entBndlnBeschreibung(r, i); }))
         // The count dialog: open while Aktiv, with its three rows.
         .function("VerndAktiv", optional_override([](const Rahmen& r) { return r.Verndr().Aktiv; }))
         .function("VerndFeldnr", optional_override([](const Rahmen& r) { return r.Verndr().Feldnr(); }))

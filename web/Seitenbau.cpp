@@ -96,9 +96,8 @@ std::string rahmen(const Rahmen& r)
     for (const int i : {1, 0}) {
         const bool gewaehlt = r.AktuelleFarbe() == ziffer(i + 1);
         o << auf("div", "AktivFarbe_" + to_string(i), Ort::aktivFarbe(i),
-                 std::string("class=\"aktiv ort\" role=\"radio\" tabindex=\"0\" aria-label=\"")
-                     + (i == 0 ? "Farbe Gelb" : "Farbe Blau") + "\" aria-checked=\"" + (gewaehlt ? "true" : "false")
-                     + "\"")
+                 "class=\"aktiv ort\" role=\"radio\" tabindex=\"0\" aria-label=\"" + Texte::farbe(i)
+                     + "\" aria-checked=\"" + (gewaehlt ? "true" : "false") + "\"")
           << html(r.AktivFarbeCaption(i)) << "</div>";
     }
     o << "</div>\n";
@@ -122,26 +121,27 @@ std::string rahmen(const Rahmen& r)
     }
     o << "</div>\n";
 
+    // A button's name, its description, and that a change of its caption is announced.
+    const auto knopf = [](const std::string& name, const std::string& beschreibung) {
+        return "type=\"button\" class=\"pfeil ort\" aria-live=\"polite\" aria-label=\"" + name
+               + "\" aria-description=\"" + beschreibung + "\"";
+    };
     for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
-        const std::string feld = to_string(f + 1);
         o << auf("div", "Zahl_" + to_string(f), Ort::zahl(f),
-                 "class=\"zahl ort\" role=\"button\" tabindex=\"0\" aria-live=\"polite\" "
-                 "aria-description=\"klicken, um die Anzahl zu verändern\" aria-label=\""
-                     + Texte::zahl(f, r.FeldAnzahl(f)) + "\"")
+                 "class=\"zahl ort\" role=\"button\" tabindex=\"0\" aria-live=\"polite\" aria-description=\""
+                     + Texte::zahlHinweis() + "\" aria-label=\"" + Texte::zahl(f, r.FeldAnzahl(f)) + "\"")
           << r.FeldAnzahl(f) << "</div>";
         o << auf("div", "MehrWeniger_" + to_string(f), Ort::mehrWeniger(f), "class=\"mehrweniger ort\"")
-          << "<button type=\"button\" id=\"MehrWeniger_" << f << "_auf\" class=\"auf\" aria-label=\"Feld " << feld
-          << ": ein Stein mehr\">\u25B2</button>"
-          << "<button type=\"button\" id=\"MehrWeniger_" << f << "_ab\" class=\"ab\" aria-label=\"Feld " << feld
-          << ": ein Stein weniger\">\u25BC</button></div>";
+          << "<button type=\"button\" id=\"MehrWeniger_" << f << "_auf\" class=\"auf\" aria-label=\"" << Texte::mehr(f)
+          << "\">\u25B2</button>"
+          << "<button type=\"button\" id=\"MehrWeniger_" << f << "_ab\" class=\"ab\" aria-label=\"" << Texte::weniger(f)
+          << "\">\u25BC</button></div>";
         if (f > 0) {
             o << auf("button", "EntBndln_" + to_string(f), Ort::entBndln(f),
-                     "type=\"button\" class=\"pfeil ort\" aria-live=\"polite\" aria-label=\"Entbündeln von Feld " + feld
-                         + " nach Feld " + to_string(f) + "\"")
+                     knopf(Texte::entBndln(f), Texte::entBndlnBeschreibung(r, f)))
               << html(r.EntBndlnCaption(f)) << "</button>";
             o << auf("button", "Bndln_" + to_string(f - 1), Ort::bndln(f - 1),
-                     "type=\"button\" class=\"pfeil ort\" aria-live=\"polite\" aria-label=\"Bündeln von Feld "
-                         + to_string(f) + " nach Feld " + feld + "\"")
+                     knopf(Texte::bndln(f - 1), Texte::bndlnBeschreibung(r, f - 1)))
               << html(r.BndlnCaption(f - 1)) << "</button>";
         }
         o << "\n";

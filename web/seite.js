@@ -96,7 +96,7 @@ function dialogZeigen() {
     verndOp[z].textContent = rahmen.VerndOp(z);
     const text = rahmen.VerndAnz(z);
     if (verndAnz[z].value !== text) verndAnz[z].value = text;
-    const name = `${rahmen.VerndFeldnr() + 1}. Feld: ${['Anzahl setzen auf', 'Anzahl erhöhen um', 'Anzahl verringern um'][z]}`;
+    const name = modul.verndZeile(rahmen.VerndFeldnr(), z);
     verndAnz[z].setAttribute('aria-label', name);
     verndOpt[z].setAttribute('aria-label', name);
   }
@@ -230,14 +230,10 @@ const gezeigt = {
   farben: new Array(kFelder).fill(''),
   anzahl: new Array(kFelder).fill(null),
   fokus: -1,
-  texte: new Map(),
 };
 
 function text(e, t) {
-  if (gezeigt.texte.get(e) !== t) {
-    gezeigt.texte.set(e, t);
-    e.textContent = t;
-  }
+  if (e.textContent !== t) e.textContent = t;
 }
 
 function attribut(e, name, wert) {
@@ -282,13 +278,11 @@ function zeichnen() {
     }
     gezeigt.fokus = fokus;
   }
-  const fehlt = rahmen.FehlendeSteine();
-  const warten = `wartet: noch ${fehlt} ${fehlt === 1 ? 'Stein' : 'Steine'} in Feld ${rahmen.ZielFeld() + 1}`;
   for (let i = 0; i < kFelder - 1; ++i) {
     text(bndln[i], rahmen.BndlnCaption(i));
     text(entBndln[i + 1], rahmen.EntBndlnCaption(i + 1));
-    attribut(bndln[i], 'aria-description', rahmen.BndlnWartet(i) ? warten : `zehn markierte Steine aus Feld ${i + 1} werden ein Stein in Feld ${i + 2}`);
-    attribut(entBndln[i + 1], 'aria-description', rahmen.EntBndlnWartet(i + 1) ? warten : `ein markierter Stein aus Feld ${i + 2} wird zehn Steine in Feld ${i + 1}`);
+    attribut(bndln[i], 'aria-description', rahmen.BndlnBeschreibung(i));
+    attribut(entBndln[i + 1], 'aria-description', rahmen.EntBndlnBeschreibung(i + 1));
   }
   if (rahmen.Timer1Enabled() && !blinken) {
     blinken = setInterval(() => handle(() => rahmen.Timer1_Timer()), Rahmen.kTimer1Ms);

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+class Rahmen;
+
+// What screen readers hear of the frame's controls, in German: one set of words for the desktop
+// window and the web page. Fields and cells are counted from 1, as users count them.
+namespace Texte {
+
+// A cell's name: its field and its place in the field.
+std::string steinName(int index);
+// What lies in a cell, from its state digit and colour digit.
+std::string steinZustand(char zustand, char farbe);
+// Both at once, as the web page gives a grid cell one label.
+std::string stein(int index, char zustand, char farbe);
+
+std::string zahl(int feld, int anzahl);
+// What a click on a count does.
+std::string zahlHinweis();
+std::string mehr(int feld);
+std::string weniger(int feld);
+// The colour selector `index`: 0 yellow, 1 blue.
+std::string farbe(int index);
+std::string farbeGewaehlt(bool gewaehlt);
+
+std::string bndln(int index);
+std::string entBndln(int index);
+// What the button does, or how many stones it still waits for.
+std::string bndlnBeschreibung(const Rahmen& rahmen, int index);
+std::string entBndlnBeschreibung(const Rahmen& rahmen, int index);
+
+// A row of the count dialog for field `feld`: 0 sets, 1 raises, 2 lowers.
+std::string verndZeile(int feld, int zeile);
+
+}  // namespace Texte
