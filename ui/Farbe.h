@@ -21,7 +21,8 @@ inline QColor farbe(std::uint32_t wert, const QPalette& palette)
         default: return palette.color(QPalette::Window);
         }
     }
-    return {int(wert & 0xFFU), int((wert >> 8) & 0xFFU), int((wert >> 16) & 0xFFU)};
+    const Kontrast::Rgb c = Kontrast::aus(wert);
+    return {c.r, c.g, c.b};
 }
 
 // The colour of the "X" on a stone of colour `stein`, for a window whose palette is `fenster`.
