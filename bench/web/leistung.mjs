@@ -8,13 +8,11 @@
 // Ctrl sweep and during a finger's drag. Prints one line per figure with its goal; exits non-zero
 // when a goal is missed.
 
-import { execFileSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-import { browserStarten, dienen, mitte, site, touchscreen } from '../../tests/web/hilfen.mjs';
+import { browserStarten, dienen, dienstSchreiben, mitte, site, touchscreen } from '../../tests/web/hilfen.mjs';
 
 const laeufe = Number(process.env.WIEDERHOLUNGEN ?? 10);
 const median = (werte) => {
@@ -61,8 +59,7 @@ try {
       `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}</head><body>${rahmen}` +
         "<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>",
     );
-    const web = fileURLToPath(new URL('../../web', import.meta.url));
-    execFileSync('cmake', [`-DORDNER=${boden}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, '-DDATEIEN=index.html;stil.css;rahmen.css', '-P', join(web, 'Version.cmake')]);
+    dienstSchreiben(boden, ['index.html', 'stil.css', 'rahmen.css']);
     console.log(`floor       the page's ${elemente} elements, static`);
     await page.close();
   }

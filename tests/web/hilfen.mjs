@@ -4,13 +4,20 @@
 // What the page's tests share: the site served by Python's http.server on a free port of the loopback,
 // Debian's chromium driven by playwright-core, and the check that the page shows the model's state.
 
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const site = process.env.STEINRAHMEN_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
+
+// Writes the service worker for the files `dateien` of `ordner`, versioned as the build versions it.
+export function dienstSchreiben(ordner, dateien) {
+  const web = fileURLToPath(new URL('../../web', import.meta.url));
+  execFileSync('cmake', [`-DORDNER=${ordner}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, `-DDATEIEN=${dateien.join(';')}`, '-P', join(web, 'Version.cmake')]);
+}
 
 // Serves `ordner`; resolves to the server's process and its address.
 export function dienen(ordner = site) {

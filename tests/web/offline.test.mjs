@@ -5,16 +5,13 @@
 // worker's cache; a new version served later runs whole at the next start, never mixed with the old.
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { after, describe, test } from 'node:test';
 
-import { fuerDieDatei, klick, seiteOeffnen, site, zeigtModell, zustand } from './hilfen.mjs';
+import { dienstSchreiben, fuerDieDatei, klick, seiteOeffnen, site, zeigtModell, zustand } from './hilfen.mjs';
 
-const web = fileURLToPath(new URL('../../web', import.meta.url));
 // A copy of the site, which the test changes into a new version.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-offline-'));
 cpSync(site, ordner, { recursive: true });
@@ -28,7 +25,7 @@ function neueVersion() {
   appendFileSync(join(ordner, 'stil.css'), ':root { --version: zwei; }\n');
   appendFileSync(join(ordner, 'seite.js'), "document.documentElement.dataset.version = 'zwei';\n");
   const dateien = readdirSync(ordner).filter((d) => d !== 'dienst.js');
-  execFileSync('cmake', [`-DORDNER=${ordner}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, `-DDATEIEN=${dateien.join(';')}`, '-P', join(web, 'Version.cmake')]);
+  dienstSchreiben(ordner, dateien);
 }
 
 // Which version each of the three files came from.
