@@ -15,7 +15,8 @@ read -r dx dy dw dh <<<"$(geometrie "$dlg")"
 xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main window has no 32 x 32 icon"
 xprop -id "$dlg" _NET_WM_ICON | grep -q 'not found' || fail "the dialog shows an icon"
 xdotool mousemove $((dx + 100)) $((dy + 10))
-sleep 0.2
+# Keys go to the dialog once it has the focus, not after a guessed time.
+xdotool windowfocus --sync "$dlg"
 xdotool key ctrl+a
 xdotool type 7
 xdotool key Return

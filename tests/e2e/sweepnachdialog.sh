@@ -24,8 +24,8 @@ for weg in OK Enter Escape; do
   read -r dx dy _ _ <<<"$(geometrie "$dlg")"
   case $weg in
     OK) xdotool mousemove $((dx + 84)) $((dy + 140)) sleep 0.05 click 1 ;;
-    Enter) xdotool mousemove $((dx + 100)) $((dy + 10)) sleep 0.1 key Return ;;
-    Escape) xdotool mousemove $((dx + 100)) $((dy + 10)) sleep 0.1 key Escape ;;
+    Enter) xdotool mousemove $((dx + 100)) $((dy + 10)) windowfocus --sync "$dlg" key Return ;;
+    Escape) xdotool mousemove $((dx + 100)) $((dy + 10)) windowfocus --sync "$dlg" key Escape ;;
   esac
   for i in $(seq 50); do xdotool search --onlyvisible --name '^Verändern$' >/dev/null || break; sleep 0.1; done
   xdotool search --onlyvisible --name '^Verändern$' >/dev/null && fail "dialog still open after $weg"

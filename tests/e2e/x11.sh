@@ -51,9 +51,11 @@ programm_starten() {
   warte_bis 10 eval '[ "$(bild_jetzt; pixel 2 2)" != "#000000" ]' || fail "the main window was never painted"
 }
 
-# Runs a command every 50 ms until it succeeds, for at most $1 seconds; fails when time runs out.
+# Runs a command every 50 ms until it succeeds, for at most $1 seconds (a fraction too); fails when
+# time runs out.
 warte_bis() {
-  local grenze=$(($(date +%s%N) + $1 * 1000000000))
+  local grenze
+  grenze=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e9 }')))
   shift
   until "$@"; do
     [ "$(date +%s%N)" -lt "$grenze" ] || return 1
