@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "Programmstart.h"
 #include "Steinrahmen.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Docks and task switchers find the desktop entry, and with it the program's name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Steinrahmen"));
+    programmstart();
     Steinrahmen fenster;
     fenster.show();
     return QApplication::exec();

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "BareFenster.h"
+#include "Programmstart.h"
 #include "Rahmen.h"
 #include "Steinrahmen.h"
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QApplication app(argc, argv);
+    programmstart();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,18 +5,20 @@
 
 #include "Rahmen.h"
 
-bool Beruehrung::runter(int index)
+bool Beruehrung::runter(int finger, int index)
 {
-    if (index < 0)
+    // Only the first finger counts.
+    if (zustand_ != Zustand::Frei || index < 0)
         return false;
     zustand_ = Zustand::Unten;
     start_ = index;
+    finger_ = finger;
     return true;
 }
 
-void Beruehrung::bewegt(int index)
+void Beruehrung::bewegt(int finger, int index)
 {
-    if (zustand_ == Zustand::Frei)
+    if (zustand_ == Zustand::Frei || finger != finger_)
         return;
     if (zustand_ == Zustand::Unten) {
         if (index == start_)
@@ -37,15 +39,20 @@ void Beruehrung::gehalten()
     rahmen_.Stein_MouseDown(start_, Knopf::Rechts, Umschalt::Keine);
 }
 
-void Beruehrung::hoch()
+void Beruehrung::hoch(int finger)
 {
+    if (zustand_ == Zustand::Frei || finger != finger_)
+        return;
     if (zustand_ == Zustand::Unten)
         rahmen_.Stein_MouseDown(start_, Knopf::Links, Umschalt::Keine);
-    abbrechen();
+    abbrechen(finger);
 }
 
-void Beruehrung::abbrechen()
+void Beruehrung::abbrechen(int finger)
 {
+    if (finger != kJederFinger && finger != finger_)
+        return;
     zustand_ = Zustand::Frei;
     start_ = -1;
+    finger_ = -1;
 }

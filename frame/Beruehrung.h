@@ -11,6 +11,7 @@ class Rahmen;
 // - moving into another cell before the hold is a Ctrl sweep: the first cell acts as a press,
 //   then every cell entered acts as a Ctrl move;
 // - moving on after a hold is a Shift sweep: every cell entered acts as a Shift move.
+// Only the first finger counts: the others, while it is down, do nothing at all.
 // The frame's handlers apply every rule; this only decides which of them a finger means.
 class Beruehrung {
 public:
@@ -21,16 +22,21 @@ public:
     {
     }
 
-    // The finger came down on a cell; true when the hold time is to be counted from now.
-    bool runter(int index);
+    // Stands for every finger in abbrechen().
+    static constexpr int kJederFinger = -1;
+
+    // Finger `finger` (the platform's id for it) came down on a cell, or on no cell (-1); true when it
+    // is the finger that counts and the hold time is to be counted from now.
+    bool runter(int finger, int index);
     // The finger is over a cell (index), or over no cell (-1); leaving the first cell, even for a gap, is a sweep.
-    void bewegt(int index);
+    void bewegt(int finger, int index);
     // The hold time has passed.
     void gehalten();
     // The finger left the screen.
-    void hoch();
-    // The platform took the touch away (for a gesture of its own, say): nothing more happens.
-    void abbrechen();
+    void hoch(int finger);
+    // The platform took the finger away (for a gesture of its own, say), or every finger: nothing more
+    // happens.
+    void abbrechen(int finger);
 
     bool aktiv() const { return zustand_ != Zustand::Frei; }
     // Whether the hold time still counts for the finger now down.
@@ -42,4 +48,5 @@ private:
     Rahmen& rahmen_;
     Zustand zustand_ = Zustand::Frei;
     int start_ = -1;
+    int finger_ = -1;
 };

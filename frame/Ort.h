@@ -17,6 +17,13 @@ struct Twips {
 // Every control's place at the start size, in one table. f is a field (0 on the right), i a button's
 // source field, r and c a cell's row and column, z a row of the count dialog.
 namespace Ort {
+// 15 twips make one pixel at 96 DPI; from there, the platform scales.
+constexpr int kTwipsJePixel = 15;
+constexpr int pixel(int twips)
+{
+    return twips / kTwipsJePixel;
+}
+
 // The main window: its client area, and where it first opens on the screen.
 constexpr Twips fenster{1185, 3990, 13215, 4770};
 constexpr Twips stein(int f, int r, int c)
@@ -30,6 +37,11 @@ constexpr Twips zahl(int f)
 constexpr Twips mehrWeniger(int f)
 {
     return {11520 - 3120 * f, 3480, 255, 375};
+}
+// The up arrow takes the upper half of the spin buttons' height in pixels, the down arrow the rest.
+constexpr int mehrWenigerOben(int hoehe)
+{
+    return hoehe / 2;
 }
 constexpr Twips bndln(int i)
 {
@@ -59,4 +71,6 @@ constexpr Twips verndAnz(int z)
     return {1800, 480 + 480 * z, 615, 285};
 }
 constexpr Twips verndOK{840, 1920, 855, 375};
+// The title bar that the page draws over its dialog; on the desktop the window manager draws it.
+constexpr int kTitelleistePixel = 22;
 }  // namespace Ort

@@ -314,3 +314,16 @@ void Rahmen::dialogAnwenden(int feld)
     // Halves round to the even neighbour.
     setzeAnzahl(feld, std::nearbyint(Anzahl));
 }
+
+Belegung Rahmen::BelegungAn(int index) const
+{
+    if (!steinGueltig(index))
+        return {};
+    const auto feld = static_cast<std::size_t>(index / kSteine);
+    const auto pos = static_cast<std::size_t>(index % kSteine);
+    const char zustand = feldInhalt_[feld][pos];
+    // An empty position's colour digit is the last stone's, and shows nothing.
+    if (zustand == kLeer)
+        return {};
+    return {ziffernWert(feldFarben_[feld][pos]), zustand == kMarkiert};
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Belegung.h"
 #include "Eingabe.h"
 #include "Veraendern.h"
 
@@ -65,6 +66,8 @@ public:
     std::int16_t MaxStein(int feld) const;
     static std::uint32_t Farbe(int ziffer);
 
+    // What cell `index` (0..399) shows; an index outside the frame shows an empty cell.
+    Belegung BelegungAn(int index) const;
     const std::string& FeldInhalt(int feld) const { return feldInhalt_.at(feld); }
     const std::string& FeldFarben(int feld) const { return feldFarben_.at(feld); }
     std::int16_t FeldAnzahl(int feld) const { return feldAnzahl_.at(feld); }

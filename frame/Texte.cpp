@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "Eingabe.h"
 #include "Rahmen.h"
 
 namespace {
@@ -32,20 +31,70 @@ std::string steinName(int index)
     return feld(index / Rahmen::kSteine) + ", Stein " + std::to_string(index % Rahmen::kSteine + 1);
 }
 
-std::string steinZustand(char zustand, char farbe)
+std::string steinZustand(Belegung belegung)
 {
-    if (zustand == Rahmen::kLeer)
+    if (belegung.leer())
         return "leer";
-    const int f = ziffernWert(farbe);
-    std::string s = f == 1 ? "gelber Stein" : f == 2 ? "blauer Stein" : "Stein";
-    if (zustand == Rahmen::kMarkiert)
+    std::string s = belegung.farbe == 1 ? "gelber Stein" : belegung.farbe == 2 ? "blauer Stein" : "Stein";
+    if (belegung.markiert)
         s += ", markiert";
     return s;
 }
 
-std::string stein(int index, char zustand, char farbe)
+std::string stein(int index, Belegung belegung)
 {
-    return steinName(index) + ", " + steinZustand(zustand, farbe);
+    return steinName(index) + ", " + steinZustand(belegung);
+}
+
+std::string brett()
+{
+    return "Steine";
+}
+
+std::string aktionLegen()
+{
+    return "Stein legen oder wegnehmen";
+}
+
+std::string aktionLegenHinweis()
+{
+    return "legt einen Stein in das leere Feld oder nimmt den Stein weg";
+}
+
+std::string aktionMarkieren()
+{
+    return "Markieren";
+}
+
+std::string aktionMarkierenHinweis()
+{
+    return "markiert den Stein oder hebt die Markierung auf";
+}
+
+std::string aktionDruecken()
+{
+    return "Drücken";
+}
+
+std::string aktionWaehlen()
+{
+    return "Wählen";
+}
+
+std::string fensterTitel()
+{
+    // The trailing blank is the original window's own.
+    return "http://steinrahmen.example.org/ ";
+}
+
+std::string verndTitel()
+{
+    return "Verändern";
+}
+
+std::string schliessen()
+{
+    return "Schließen";
 }
 
 std::string zahl(int f, int anzahl)
@@ -76,6 +125,11 @@ std::string farbe(int index)
 std::string farbeGewaehlt(bool gewaehlt)
 {
     return gewaehlt ? "gewählt" : "nicht gewählt";
+}
+
+std::string farbWahl()
+{
+    return "Farbe der neuen Steine";
 }
 
 std::string bndln(int index)

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Belegung.h"
+
 class Rahmen;
 
 // What screen readers hear of the frame's controls, in German: one set of words for the desktop
@@ -13,10 +15,24 @@ namespace Texte {
 
 // A cell's name: its field and its place in the field.
 std::string steinName(int index);
-// What lies in a cell, from its state digit and colour digit.
-std::string steinZustand(char zustand, char farbe);
+// What lies in a cell.
+std::string steinZustand(Belegung belegung);
 // Both at once, as the web page gives a grid cell one label.
-std::string stein(int index, char zustand, char farbe);
+std::string stein(int index, Belegung belegung);
+// The cells as a whole, and what a screen reader's two actions on a cell are called and do.
+std::string brett();
+std::string aktionLegen();
+std::string aktionLegenHinweis();
+std::string aktionMarkieren();
+std::string aktionMarkierenHinweis();
+// The press action of a count (a button) and of a colour selector (a choice).
+std::string aktionDruecken();
+std::string aktionWaehlen();
+
+// The main window's title, the count dialog's title and its close button.
+std::string fensterTitel();
+std::string verndTitel();
+std::string schliessen();
 
 std::string zahl(int feld, int anzahl);
 // What a click on a count does.
@@ -26,6 +42,8 @@ std::string weniger(int feld);
 // The colour selector `index`: 0 yellow, 1 blue.
 std::string farbe(int index);
 std::string farbeGewaehlt(bool gewaehlt);
+// The two selectors as one group.
+std::string farbWahl();
 
 std::string bndln(int index);
 std::string entBndln(int index);

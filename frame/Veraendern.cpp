@@ -16,7 +16,7 @@ void Veraendern::Form_Load(int feldnr, double anzahl)
     Aktiv = true;
     feldnr_ = feldnr;
     const std::string feld = std::to_string(feldnr + 1) + ". Feld  ";
-    op_ = {feld + "=", feld + "+", feld + kGeviertstrich};
+    op_ = {feld + "=", feld + "+", feld + kHalbgeviertstrich};
     anz_ = {std::to_string(std::llround(anzahl)), "", ""};
     opt_ = 0;
 }

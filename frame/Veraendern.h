@@ -12,7 +12,7 @@ class Veraendern {
 public:
     static constexpr int kZeilen = 3;           // set, add, subtract
     static constexpr double kHoechstens = 100;  // a field holds no more stones
-    static constexpr const char* kGeviertstrich = "\u2013";
+    static constexpr const char* kHalbgeviertstrich = "\u2013";
 
     // Shared with the main window.
     bool Aktiv = false;

@@ -14,6 +14,7 @@
 #include "Farbe.h"
 #include "Orte.h"
 #include "SteinZelle.h"
+#include "Texte.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
       halten_(new QTimer(this))
 {
     setObjectName(QStringLiteral("Brett"));
-    setAccessibleName(QStringLiteral("Steine"));
+    setAccessibleName(QString::fromStdString(Texte::brett()));
     // The keyboard reaches the cells by Tab; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
@@ -56,7 +57,6 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     // The cells draw their "X" in the board's font.
     setFont(zellenSchrift_);
-    SteinZelle::zugaenglichMachen();
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         for (int r = 0; r < Rahmen::kZeilen; ++r) {
             for (int c = 0; c < Rahmen::kSpalten; ++c) {
@@ -71,6 +71,8 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
         }
     }
 
+    gezeigt_.fill(Belegung{-1, false});
+
     halten_->setObjectName(QStringLiteral("Halten"));
     halten_->setSingleShot(true);
     halten_->setInterval(Beruehrung::kHaltezeitMs);
@@ -82,8 +84,7 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
 
 void Brett::zeigen()
 {
-    for (int f = 0; f < Rahmen::kFelder; ++f)
-        ShowFeld(f);
+    zellenZeigen();
     fokusZeigen();
 }
 
@@ -104,25 +105,17 @@ void Brett::fokusZeigen()
     QAccessible::updateAccessibility(&ev);
 }
 
-// Touches only the cells whose position changed since the field was last shown.
-void Brett::ShowFeld(int feld)
+// Touches only the cells whose look changed since they were last shown.
+void Brett::zellenZeigen()
 {
-    const std::string& inhalt = rahmen_.FeldInhalt(feld);
-    const std::string& farben = rahmen_.FeldFarben(feld);
-    std::string& gezeigtInhalt = gezeigtInhalt_[std::size_t(feld)];
-    std::string& gezeigtFarben = gezeigtFarben_[std::size_t(feld)];
-    if (inhalt == gezeigtInhalt && farben == gezeigtFarben)
-        return;
-    const bool alle = gezeigtInhalt.size() != inhalt.size();
-    for (std::size_t p = 0; p < inhalt.size(); ++p) {
-        const char ch = inhalt[p];
-        if (!alle && ch == gezeigtInhalt[p] && farben[p] == gezeigtFarben[p])
+    for (std::size_t i = 0; i < kZellen; ++i) {
+        const Belegung b = rahmen_.BelegungAn(int(i));
+        if (gezeigt_[i] == b)
             continue;
-        const std::uint32_t wert = ch == Rahmen::kLeer ? Rahmen::Hintergrund : Rahmen::Farbe(ziffernWert(farben[p]));
-        stein_[std::size_t{Rahmen::kSteine} * std::size_t(feld) + p]->zeige(farbe(wert, palette()), ch, farben[p]);
+        gezeigt_[i] = b;
+        const std::uint32_t wert = b.leer() ? Rahmen::Hintergrund : Rahmen::Farbe(b.farbe);
+        stein_[i]->zeige(farbe(wert, palette()), b);
     }
-    gezeigtInhalt = inhalt;
-    gezeigtFarben = farben;
 }
 
 void Brett::skalieren(const Skalierung& s)
@@ -185,8 +178,7 @@ void Brett::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const bool pfeil = *taste != Taste::Druecken && *taste != Taste::Markieren;
-    tastatur_.taste(*taste, pfeil ? umschalt(event->modifiers()) : Umschalt::Keine);
+    tastatur_.taste(*taste, umschalt(event->modifiers()));
     fokusSichtbar_ = true;
     emit gehandelt();
 }
@@ -235,11 +227,10 @@ bool Brett::event(QEvent* event)
     case QEvent::TouchBegin: {
         auto* touch = static_cast<QTouchEvent*>(event);
         const QEventPoint& punkt = touch->points().first();
-        if (!beruehrung_.runter(steinBei(punkt.position().toPoint()))) {
+        if (!beruehrung_.runter(punkt.id(), steinBei(punkt.position().toPoint()))) {
             event->ignore();
             return false;
         }
-        finger_ = punkt.id();
         halten_->start();
         event->accept();
         return true;
@@ -251,27 +242,23 @@ bool Brett::event(QEvent* event)
         return true;
     case QEvent::TouchCancel:
         halten_->stop();
-        beruehrung_.abbrechen();
+        beruehrung_.abbrechen(Beruehrung::kJederFinger);
         event->accept();
         return true;
     default: return QWidget::event(event);
     }
 }
 
-// Only the first finger counts.
+// Every finger's story goes to the gesture, which follows the one that counts.
 void Brett::beruehrt(QTouchEvent* touch)
 {
     for (const QEventPoint& punkt : touch->points()) {
-        if (punkt.id() != finger_)
-            continue;
-        if (punkt.state() == QEventPoint::Released) {
-            halten_->stop();
-            beruehrung_.hoch();
-        } else if (punkt.state() == QEventPoint::Updated) {
-            beruehrung_.bewegt(steinBei(punkt.position().toPoint()));
-            if (!beruehrung_.haltenMoeglich())
-                halten_->stop();
-        }
-        emit gehandelt();
+        if (punkt.state() == QEventPoint::Released)
+            beruehrung_.hoch(punkt.id());
+        else if (punkt.state() == QEventPoint::Updated)
+            beruehrung_.bewegt(punkt.id(), steinBei(punkt.position().toPoint()));
     }
+    if (!beruehrung_.haltenMoeglich())
+        halten_->stop();
+    emit gehandelt();
 }

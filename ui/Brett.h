@@ -51,7 +51,7 @@ protected:
 private:
     static constexpr std::size_t kZellen = std::size_t{Rahmen::kFelder} * Rahmen::kSteine;
 
-    void ShowFeld(int feld);
+    void zellenZeigen();
     // Moves the focus frame to the focus cell, or takes it away, and tells screen readers.
     void fokusZeigen();
     // Every press on a cell, whatever device or tool it comes from.
@@ -68,10 +68,9 @@ private:
     bool fokusSichtbar_ = false;
     int gezeigterFokus_ = -1;
     QTimer* halten_ = nullptr;
-    int finger_ = -1;
     const QFont zellenSchrift_ = fetteSchrift("Arial", 10);
     std::array<SteinZelle*, kZellen> stein_{};
-    // What each field last showed, so that only changed cells are touched.
-    std::array<std::string, Rahmen::kFelder> gezeigtInhalt_;
-    std::array<std::string, Rahmen::kFelder> gezeigtFarben_;
+    // What each cell last showed, so that only changed cells are touched; at first nothing a cell
+    // can show, so that the first redraw draws every cell.
+    std::array<Belegung, kZellen> gezeigt_{};
 };

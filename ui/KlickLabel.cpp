@@ -12,19 +12,12 @@
 #include <QStyleOption>
 
 #include "Fokusrahmen.h"
-#include "KlickLabelZugang.h"
 
 KlickLabel::KlickLabel(QWidget* parent)
     : QLabel(parent)
 {
     // The keyboard reaches it by Tab; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-}
-
-void KlickLabel::zugaenglichMachen()
-{
-    static const bool installiert = (QAccessible::installFactory(KlickLabelZugang::fabrik), true);
-    Q_UNUSED(installiert);
 }
 
 void KlickLabel::setGewaehlt(bool gewaehlt)

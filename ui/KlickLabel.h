@@ -21,9 +21,6 @@ public:
     // A click by other means than the mouse (assistive tools).
     void klicken() { emit geklickt(); }
 
-    // Lets assistive tools press the labels.
-    static void zugaenglichMachen();
-
 signals:
     void geklickt();
 

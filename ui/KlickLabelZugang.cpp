@@ -4,6 +4,7 @@
 #include "KlickLabelZugang.h"
 
 #include "KlickLabel.h"
+#include "Texte.h"
 
 KlickLabelZugang::KlickLabelZugang(KlickLabel* label)
     : QAccessibleWidget(label)
@@ -38,7 +39,7 @@ QStringList KlickLabelZugang::actionNames() const
 QString KlickLabelZugang::localizedActionName(const QString& aktion) const
 {
     if (aktion == pressAction())
-        return label()->istAuswahl() ? QStringLiteral("Wählen") : QStringLiteral("Drücken");
+        return QString::fromStdString(label()->istAuswahl() ? Texte::aktionWaehlen() : Texte::aktionDruecken());
     return QAccessibleWidget::localizedActionName(aktion);
 }
 

@@ -11,10 +11,12 @@
 #include <QSize>
 #include <QString>
 
-// The windows are laid out in twips; 15 twips make one pixel at 96 DPI, and Qt scales from there.
+#include "Ort.h"
+
+// The windows are laid out in twips, turned into pixels by the table's own rule; Qt scales from there.
 constexpr int px(int twips)
 {
-    return twips / 15;
+    return Ort::pixel(twips);
 }
 
 inline QRect twipsRect(int links, int oben, int breite, int hoehe)

@@ -3,6 +3,7 @@
 
 #include "MehrWeniger.h"
 
+#include "Ort.h"
 #include "PfeilKnopf.h"
 #include "Texte.h"
 
@@ -36,7 +37,7 @@ void MehrWeniger::setFaktor(double s)
 
 void MehrWeniger::resizeEvent(QResizeEvent* /*event*/)
 {
-    const int oben = height() / 2;
+    const int oben = Ort::mehrWenigerOben(height());
     auf_->setGeometry(0, 0, width(), oben);
     ab_->setGeometry(0, oben, width(), height() - oben);
 }

@@ -9,7 +9,6 @@
 #include "Farbe.h"
 #include "Fokusrahmen.h"
 #include "Rahmen.h"
-#include "SteinZelleZugang.h"
 #include "Texte.h"
 
 SteinZelle::SteinZelle(int index, QWidget* parent)
@@ -21,17 +20,10 @@ SteinZelle::SteinZelle(int index, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SteinZelle::zugaenglichMachen()
-{
-    static const bool installiert = (QAccessible::installFactory(SteinZelleZugang::fabrik), true);
-    Q_UNUSED(installiert);
-}
-
-void SteinZelle::zeige(const QColor& hintergrund, char zustand, char farbe)
+void SteinZelle::zeige(const QColor& hintergrund, Belegung belegung)
 {
     hintergrund_ = hintergrund;
-    zustand_ = zustand;
-    farbe_ = farbe;
+    belegung_ = belegung;
     update();
     if (QAccessible::isActive()) {
         QAccessibleEvent ev(this, QAccessible::DescriptionChanged);
@@ -46,7 +38,7 @@ QString SteinZelle::zugaenglicherName() const
 
 QString SteinZelle::zugaenglicheBeschreibung() const
 {
-    return QString::fromStdString(Texte::steinZustand(zustand_, farbe_));
+    return QString::fromStdString(Texte::steinZustand(belegung_));
 }
 
 void SteinZelle::setLinie(int linie)
@@ -75,7 +67,7 @@ void SteinZelle::paintEvent(QPaintEvent* /*event*/)
     const QColor marke = markenFarbe(palette(), hintergrund_);
     if (markiert()) {
         p.setPen(marke);
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("X"));
+        p.drawText(rect(), Qt::AlignCenter, QString::fromLatin1(Rahmen::kMarke));
     }
     // The focus frame stands out from the stone as its "X" does.
     if (fokus_)

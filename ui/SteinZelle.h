@@ -18,9 +18,9 @@ public:
 
     int index() const { return index_; }
     QColor hintergrund() const { return hintergrund_; }
-    bool markiert() const { return zustand_ == Rahmen::kMarkiert; }
-    // Shows a position of the frame: its state and colour digit, drawn in `hintergrund`.
-    void zeige(const QColor& hintergrund, char zustand, char farbe);
+    bool markiert() const { return belegung_.markiert; }
+    // Shows what lies in the cell, drawn in `hintergrund`.
+    void zeige(const QColor& hintergrund, Belegung belegung);
     // Width of the border line, in pixels: the window's scale.
     void setLinie(int linie);
     // The keyboard's focus frame, drawn inside the border.
@@ -30,8 +30,6 @@ public:
     // What a screen reader says of the cell: its name and its state.
     QString zugaenglicherName() const;
     QString zugaenglicheBeschreibung() const;
-    // Lets screen readers ask the cells themselves, so that no text is built unless one listens.
-    static void zugaenglichMachen();
 
     // A press on the cell by other means than the mouse (assistive tools).
     void druecken(Knopf knopf) { emit gedrueckt(index_, knopf); }
@@ -45,8 +43,7 @@ protected:
 private:
     int index_;
     QColor hintergrund_;
-    char zustand_ = Rahmen::kLeer;
-    char farbe_ = Rahmen::kLeer;
+    Belegung belegung_;
     int linie_ = 1;
     bool fokus_ = false;
 };

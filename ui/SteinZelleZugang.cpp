@@ -5,6 +5,7 @@
 
 #include "Rahmen.h"
 #include "SteinZelle.h"
+#include "Texte.h"
 
 SteinZelleZugang::SteinZelleZugang(SteinZelle* zelle)
     : QAccessibleWidget(zelle, QAccessible::Cell)
@@ -31,6 +32,7 @@ QAccessible::State SteinZelleZugang::state() const
 
 const QString& SteinZelleZugang::markierenAktion()
 {
+    // An identifier, not a text: tools know the action by it.
     static const QString name = QStringLiteral("Markieren");
     return name;
 }
@@ -44,18 +46,18 @@ QStringList SteinZelleZugang::actionNames() const
 QString SteinZelleZugang::localizedActionName(const QString& aktion) const
 {
     if (aktion == pressAction())
-        return QStringLiteral("Stein legen oder wegnehmen");
+        return QString::fromStdString(Texte::aktionLegen());
     if (aktion == markierenAktion())
-        return QStringLiteral("Markieren");
+        return QString::fromStdString(Texte::aktionMarkieren());
     return QAccessibleWidget::localizedActionName(aktion);
 }
 
 QString SteinZelleZugang::localizedActionDescription(const QString& aktion) const
 {
     if (aktion == pressAction())
-        return QStringLiteral("legt einen Stein in das leere Feld oder nimmt den Stein weg");
+        return QString::fromStdString(Texte::aktionLegenHinweis());
     if (aktion == markierenAktion())
-        return QStringLiteral("markiert den Stein oder hebt die Markierung auf");
+        return QString::fromStdString(Texte::aktionMarkierenHinweis());
     return QAccessibleWidget::localizedActionDescription(aktion);
 }
 

@@ -62,14 +62,8 @@ void setzeHintergrund(QWidget* w, const QColor& farbe)
 Steinrahmen::Steinrahmen(QWidget* parent)
     : QWidget(parent)
 {
-    // Where the classic fonts are missing, their metric twins stand in.
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-
     setObjectName(QStringLiteral("Steinrahmen"));
-    setWindowTitle(QStringLiteral("http://steinrahmen.example.org/ "));
+    setWindowTitle(QString::fromStdString(Texte::fensterTitel()));
     setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
     setGeometry(px(Ort::fenster));
     // The window may grow, and the frame grows with it; it never gets smaller than at the start.
@@ -82,7 +76,6 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     brett_ = new Brett(rahmen_, anordnung_, this);
     connect(brett_, &Brett::gehandelt, this, &Steinrahmen::nachEreignis);
 
-    KlickLabel::zugaenglichMachen();
     for (int f = 0; f < Rahmen::kFelder; ++f) {
         auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), fetteSchrift("Arial", 12));
         anordnung_.platziere(zahl, px(Ort::zahl(f)));

@@ -26,7 +26,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     const Skalierung sk{s};
     const QFont zeilenSchrift = sk.schrift(fetteSchrift("Arial", 12));
     setObjectName(QStringLiteral("Veraendern"));
-    setWindowTitle(QStringLiteral("Verändern"));
+    setWindowTitle(QString::fromStdString(Texte::verndTitel()));
     setModal(false);
     setFixedSize(sk.rect(px(Ort::vernd)).size());
     QStyle* stil = nullptr;

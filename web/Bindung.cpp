@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The model as the web page sees it: its handlers under their own names, its state queries, and the
-// texts of the cells and counts. The page turns DOM events into these calls and redraws from the
-// queries.
+// The model as the web page sees it: its handlers under their own names, its state queries, its
+// enums, and the words of every control. The page turns DOM events into these calls and redraws from
+// the queries.
+//
+// The contract: every call takes any index. A handler ignores one outside its range, as the model's
+// own handlers do; a query answers for it as for nothing there (an empty cell, a count of 0, no
+// caption). No call throws into JavaScript.
 
 #include <emscripten/bind.h>
 
@@ -18,32 +22,76 @@ using emscripten::class_;
 using emscripten::enum_;
 using emscripten::function;
 using emscripten::optional_override;
+using emscripten::value_object;
 
 namespace {
 
-// The mouse's button and modifiers arrive as the numbers the handlers were first written for.
-Knopf knopf(int wert)
+// The modifier keys of a DOM mouse, pointer or keyboard event: the page passes the event itself.
+struct Umschalttasten {
+    bool shiftKey = false;
+    bool ctrlKey = false;
+    bool altKey = false;
+};
+
+Umschalt umschalt(const Umschalttasten& t)
 {
-    return static_cast<Knopf>(wert);
-}
-Umschalt umschalt(int wert)
-{
-    return static_cast<Umschalt>(wert & 7);
+    Umschalt u = Umschalt::Keine;
+    if (t.shiftKey)
+        u = u | Umschalt::Shift;
+    if (t.ctrlKey)
+        u = u | Umschalt::Ctrl;
+    if (t.altKey)
+        u = u | Umschalt::Alt;
+    return u;
 }
 
-// What a screen reader hears of a cell and of a count; the page's HTML starts with the same texts.
-std::string steinText(int index, const std::string& zustand, const std::string& farbe)
+bool feldGueltig(int feld, int felder = Rahmen::kFelder)
 {
-    return Texte::stein(index, zustand.empty() ? Rahmen::kLeer : zustand[0], farbe.empty() ? ziffer(0) : farbe[0]);
+    return feld >= 0 && feld < felder;
+}
+
+int feldAnzahl(const Rahmen& r, int feld)
+{
+    return feldGueltig(feld) ? int{r.FeldAnzahl(feld)} : 0;
+}
+
+std::string bndlnCaption(const Rahmen& r, int index)
+{
+    return feldGueltig(index, Rahmen::kFelder - 1) ? r.BndlnCaption(index) : std::string();
+}
+
+std::string entBndlnCaption(const Rahmen& r, int index)
+{
+    return feldGueltig(index) ? r.EntBndlnCaption(index) : std::string();
+}
+
+std::string aktivFarbeCaption(const Rahmen& r, int index)
+{
+    return feldGueltig(index, 2) ? r.AktivFarbeCaption(index) : std::string();
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(steinrahmen)
 {
-    function("steinText", &steinText);
+    value_object<Umschalttasten>("Umschalttasten")
+        .field("shiftKey", &Umschalttasten::shiftKey)
+        .field("ctrlKey", &Umschalttasten::ctrlKey)
+        .field("altKey", &Umschalttasten::altKey);
+    value_object<Belegung>("Belegung").field("farbe", &Belegung::farbe).field("markiert", &Belegung::markiert);
+    enum_<Knopf>("Knopf")
+        .value("Keiner", Knopf::Keiner)
+        .value("Links", Knopf::Links)
+        .value("Rechts", Knopf::Rechts)
+        .value("Mitte", Knopf::Mitte);
+
+    // The words of the controls, one set for both faces.
+    function("steinText",
+             optional_override([](const Rahmen& r, int index) { return Texte::stein(index, r.BelegungAn(index)); }));
     function("zahlText", &Texte::zahl);
     function("verndZeile", &Texte::verndZeile);
+    function("bndlnBeschreibung", &Texte::bndlnBeschreibung);
+    function("entBndlnBeschreibung", &Texte::entBndlnBeschreibung);
 
     class_<Rahmen>("Rahmen")
         .constructor<>()
@@ -51,12 +99,13 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .class_property("kSteine", &Rahmen::kSteine)
         .class_property("kTimer1Ms", &Rahmen::kTimer1Ms)
         .class_property("kBackspace", &Rahmen::kBackspace)
-        .function("Form_Load", &Rahmen::Form_Load)
-        .function("Stein_MouseDown", optional_override([](Rahmen& r, int index, int button, int shift) {
-                      r.Stein_MouseDown(index, knopf(button), umschalt(shift));
+        .class_function("marke", optional_override([] { return std::string(Rahmen::kMarke); }))
+        .function("Stein_MouseDown", optional_override([](Rahmen& r, int index, Knopf button, Umschalttasten shift) {
+                      r.Stein_MouseDown(index, button, umschalt(shift));
                   }))
-        .function("Stein_MouseMove",
-                  optional_override([](Rahmen& r, int index, int shift) { r.Stein_MouseMove(index, umschalt(shift)); }))
+        .function("Stein_MouseMove", optional_override([](Rahmen& r, int index, Umschalttasten shift) {
+                      r.Stein_MouseMove(index, umschalt(shift));
+                  }))
         .function("MehrWeniger_UpClick", &Rahmen::MehrWeniger_UpClick)
         .function("MehrWeniger_DownClick", &Rahmen::MehrWeniger_DownClick)
         .function("Form_KeyPress", &Rahmen::Form_KeyPress)
@@ -67,24 +116,23 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .function("Zahl_Click", &Rahmen::Zahl_Click)
         .function("VerndOK_Click", &Rahmen::VerndOK_Click)
         .function("Vernd_Schliessen", &Rahmen::Vernd_Schliessen)
-        .function("FeldInhalt", &Rahmen::FeldInhalt)
-        .function("FeldFarben", &Rahmen::FeldFarben)
-        .function("FeldAnzahl", optional_override([](const Rahmen& r, int f) { return int{r.FeldAnzahl(f)}; }))
-        .function("AktivFarbeCaption", &Rahmen::AktivFarbeCaption)
+        .function("BelegungAn", &Rahmen::BelegungAn)
+        .function("FeldAnzahl", &feldAnzahl)
+        .function("AktivFarbeCaption", &aktivFarbeCaption)
         .function("AktuelleFarbe", optional_override([](const Rahmen& r) { return ziffernWert(r.AktuelleFarbe()); }))
-        .function("BndlnCaption", &Rahmen::BndlnCaption)
-        .function("EntBndlnCaption", &Rahmen::EntBndlnCaption)
+        .function("BndlnCaption", &bndlnCaption)
+        .function("EntBndlnCaption", &entBndlnCaption)
         .function("Timer1Enabled", &Rahmen::Timer1Enabled)
         .function("Wartet", &Rahmen::Wartet)
-        .function("BndlnBeschreibung",
-                  optional_override([](const Rahmen& r, int i) { return Texte::bndlnBeschreibung(r, i); }))
-        .function("EntBndlnBeschreibung",
-                  optional_override([](const Rahmen& r, int i) { return Texte::entBndlnBeschreibung(r, i); }))
         // The count dialog: open while Aktiv, with its three rows.
         .function("VerndAktiv", optional_override([](const Rahmen& r) { return r.Verndr().Aktiv; }))
         .function("VerndFeldnr", optional_override([](const Rahmen& r) { return r.Verndr().Feldnr(); }))
-        .function("VerndOp", optional_override([](const Rahmen& r, int i) { return r.Verndr().VerndOp(i); }))
-        .function("VerndAnz", optional_override([](const Rahmen& r, int i) { return r.Verndr().VerndAnz(i); }))
+        .function("VerndOp", optional_override([](const Rahmen& r, int i) {
+                      return feldGueltig(i, Veraendern::kZeilen) ? r.Verndr().VerndOp(i) : std::string();
+                  }))
+        .function("VerndAnz", optional_override([](const Rahmen& r, int i) {
+                      return feldGueltig(i, Veraendern::kZeilen) ? r.Verndr().VerndAnz(i) : std::string();
+                  }))
         .function("VerndOpt", optional_override([](const Rahmen& r) { return r.Verndr().VerndOpt(); }))
         .function("VerndAnz_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndAnz_Click(i); }))
         .function("VerndOpt_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndOpt_Click(i); }))
@@ -100,7 +148,6 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .function("gehalten", &Beruehrung::gehalten)
         .function("hoch", &Beruehrung::hoch)
         .function("abbrechen", &Beruehrung::abbrechen)
-        .function("aktiv", &Beruehrung::aktiv)
         .function("haltenMoeglich", &Beruehrung::haltenMoeglich);
 
     enum_<Tastatur::Taste>("Taste")
@@ -113,7 +160,8 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
     class_<Tastatur>("Tastatur")
         .constructor<Rahmen&>()
         .function("betreten", &Tastatur::betreten)
-        .function("taste", optional_override(
-                               [](Tastatur& t, Tastatur::Taste taste, int shift) { t.taste(taste, umschalt(shift)); }))
+        .function("taste", optional_override([](Tastatur& t, Tastatur::Taste taste, Umschalttasten shift) {
+                      t.taste(taste, umschalt(shift));
+                  }))
         .function("fokus", &Tastatur::fokus);
 }

@@ -3,10 +3,10 @@
 
 // Builds the page's HTML and the frame's style sheet: every control of the frame, showing the model's
 // state at the start, written into the page's template where it says <!--RAHMEN-->; each control's
-// place from the model's table as a rule of its own (the page's Content-Security-Policy allows no
-// style attribute); and the colours of the stones and their "X". The browser draws the whole frame
-// from these alone, before any script has run; the script then finds the controls by their ids. Run
-// under node when the page is built:
+// place from the model's table (the page's Content-Security-Policy allows no style attribute), the
+// cells' places as a few rules by field, row and column; and the colours of the stones and their
+// "X". The browser draws the whole frame from these alone, before any script has run; the script
+// then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
 
 #include <fstream>
@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "Kontrast.h"
 #include "Ort.h"
@@ -23,13 +24,9 @@
 
 namespace {
 
-// 15 twips make one CSS pixel at the start size.
-int px(int twips)
-{
-    return twips / 15;
-}
+using std::to_string;
 
-std::string html(const std::string& text)
+std::string escape(std::string_view text)
 {
     std::string s;
     for (const char c : text) {
@@ -44,8 +41,11 @@ std::string html(const std::string& text)
     return s;
 }
 
-// The frame's style sheet: its colours, then one rule per control for its place.
-std::ostringstream orte;
+// One attribute, its value always escaped.
+std::string attr(std::string_view name, std::string_view wert)
+{
+    return " " + std::string(name) + "=\"" + escape(wert) + "\"";
+}
 
 std::string css(const Kontrast::Rgb& c)
 {
@@ -58,118 +58,201 @@ std::string css(const Kontrast::Rgb& c)
     return s;
 }
 
+std::string pixel(int twips)
+{
+    return to_string(Ort::pixel(twips)) + "px";
+}
+
+// The page and its style sheet, written side by side.
+class Seite {
+public:
+    explicit Seite(const Rahmen& r)
+        : r_(r)
+    {
+    }
+
+    bool bauen();
+    std::string html() const { return html_.str(); }
+    std::string stil() const { return stil_.str(); }
+
+private:
+    void farben();
+    void groessen();
+    void platz(const std::string& id, const Twips& t);
+    // An element's opening tag with its id and attributes, and its place in the style sheet.
+    void auf(const std::string& tag, const std::string& id, const Twips& t, const std::string& attribute);
+    void farbwahl();
+    bool zellen();
+    void felder();
+    void dialog();
+
+    const Rahmen& r_;
+    std::ostringstream html_;
+    std::ostringstream stil_;
+};
+
 // The page keeps the desktop's default colours, black text on a light button face. A stone takes
 // the model's colour, and its "X" the colour that the contrast rule gives it against them.
-void farben()
+void Seite::farben()
 {
     const Kontrast::Rgb text{0, 0, 0};
     const Kontrast::Rgb grund{0xef, 0xef, 0xef};
-    orte << ":root{--text:" << css(text) << ";--hintergrund:" << css(grund);
+    stil_ << ":root{--text:" << css(text) << ";--hintergrund:" << css(grund);
     for (const int d : {1, 2}) {
         const Kontrast::Rgb stein = Kontrast::aus(Rahmen::Farbe(d));
-        orte << ";--farbe-" << d << ':' << css(stein) << ";--marke-" << d << ':'
-             << css(Kontrast::marke(text, grund, stein));
+        stil_ << ";--farbe-" << d << ':' << css(stein) << ";--marke-" << d << ':'
+              << css(Kontrast::marke(text, grund, stein));
     }
-    orte << "}\n";
+    stil_ << "}\n";
 }
 
-void platz(const std::string& id, const Twips& t)
+// The frame's start size, the spin buttons' split and the dialog's title bar, from the model's table.
+void Seite::groessen()
 {
-    orte << '#' << id << "{left:" << px(t.links) << "px;top:" << px(t.oben) << "px;width:" << px(t.breite)
-         << "px;height:" << px(t.hoehe) << "px}\n";
+    stil_ << "#Steinrahmen{width:" << pixel(Ort::fenster.breite) << ";height:" << pixel(Ort::fenster.hoehe) << "}\n";
+    const int pfeil = Ort::pixel(Ort::mehrWeniger(0).hoehe);
+    const int oben = Ort::mehrWenigerOben(pfeil);
+    stil_ << ".mehrweniger .auf{top:0;height:" << oben << "px}.mehrweniger .ab{top:" << oben
+          << "px;height:" << pfeil - oben << "px}\n";
+    stil_ << "#Veraendern .titel{height:" << Ort::kTitelleistePixel << "px}\n";
+    stil_ << "#Veraendern{left:" << (Ort::pixel(Ort::fenster.breite) - Ort::pixel(Ort::vernd.breite) + 1) / 2
+          << "px;top:"
+          << (Ort::pixel(Ort::fenster.hoehe) - Ort::pixel(Ort::vernd.hoehe) - Ort::kTitelleistePixel + 1) / 2
+          << "px}\n#VerndForm{width:" << pixel(Ort::vernd.breite) << ";height:" << pixel(Ort::vernd.hoehe) << "}\n";
 }
 
-// An element's opening tag with its id, and its place in the style sheet.
-std::string auf(const std::string& tag, const std::string& id, const Twips& t, const std::string& attribute)
+void Seite::platz(const std::string& id, const Twips& t)
+{
+    stil_ << '#' << id << "{left:" << pixel(t.links) << ";top:" << pixel(t.oben) << ";width:" << pixel(t.breite)
+          << ";height:" << pixel(t.hoehe) << "}\n";
+}
+
+void Seite::auf(const std::string& tag, const std::string& id, const Twips& t, const std::string& attribute)
 {
     platz(id, t);
-    return "<" + tag + " id=\"" + id + "\" " + attribute + ">";
+    html_ << '<' << tag << attr("id", id) << attribute << '>';
 }
 
-// The controls in the order of the desktop's focus chain: the colours, the cells, then each field
-// from the left with its count, its arrows and the buttons beside it; the count dialog last.
-std::string rahmen(const Rahmen& r)
+void Seite::farbwahl()
 {
-    using std::to_string;
-    std::ostringstream o;
-    o << "<div role=\"radiogroup\" aria-label=\"Farbe der neuen Steine\">";
+    html_ << "<div" << attr("role", "radiogroup") << attr("aria-label", Texte::farbWahl()) << '>';
     for (const int i : {1, 0}) {
-        const bool gewaehlt = r.AktuelleFarbe() == ziffer(i + 1);
-        o << auf("div", "AktivFarbe_" + to_string(i), Ort::aktivFarbe(i),
-                 "class=\"aktiv ort\" role=\"radio\" tabindex=\"0\" aria-label=\"" + Texte::farbe(i)
-                     + "\" aria-checked=\"" + (gewaehlt ? "true" : "false") + "\"")
-          << html(r.AktivFarbeCaption(i)) << "</div>";
+        const bool gewaehlt = r_.AktuelleFarbe() == ziffer(i + 1);
+        auf("div", "AktivFarbe_" + to_string(i), Ort::aktivFarbe(i),
+            attr("class", "aktiv ort") + attr("role", "radio") + attr("tabindex", "0")
+                + attr("aria-label", Texte::farbe(i)) + attr("aria-checked", gewaehlt ? "true" : "false"));
+        html_ << escape(r_.AktivFarbeCaption(i)) << "</div>";
     }
-    o << "</div>\n";
+    html_ << "</div>\n";
+}
 
-    // One grid of 10 rows by 40 columns for assistive tools, field 4 on the left, as the keys walk it.
-    // The rows take no room; each cell stands at its own place.
-    o << "<div id=\"Brett\" role=\"grid\" aria-label=\"Steine\" tabindex=\"0\">\n";
+// One grid of 10 rows by 40 columns for assistive tools, field 4 on the left, as the keys walk it.
+// The rows take no room; each cell stands at its place: the left of its field, moved by its column,
+// and the top of its row. False when the table's cells do not stand in such a grid.
+bool Seite::zellen()
+{
+    const Twips erste = Ort::stein(0, 0, 0);
+    for (int f = 0; f < Rahmen::kFelder; ++f)
+        stil_ << ".sf" << f << "{left:" << pixel(Ort::stein(f, 0, 0).links) << "}";
+    for (int c = 0; c < Rahmen::kSpalten; ++c)
+        stil_ << ".ss" << c << "{margin-left:" << Ort::pixel(Ort::stein(0, 0, c).links) - Ort::pixel(erste.links)
+              << "px}";
+    for (int z = 0; z < Rahmen::kZeilen; ++z)
+        stil_ << ".sz" << z << "{top:" << pixel(Ort::stein(0, z, 0).oben) << "}";
+    stil_ << "\n.stein{width:" << pixel(erste.breite) << ";height:" << pixel(erste.hoehe) << "}\n";
+
+    html_ << "<div" << attr("id", "Brett") << attr("role", "grid") << attr("aria-label", Texte::brett())
+          << attr("tabindex", "0") << ">\n";
+    bool gitter = true;
     for (int z = 0; z < Rahmen::kZeilen; ++z) {
-        o << "<div role=\"row\">";
+        html_ << "<div" << attr("role", "row") << '>';
         for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
             for (int c = 0; c < Rahmen::kSpalten; ++c) {
-                const auto p = static_cast<std::size_t>(Rahmen::kSpalten * z + c);
-                const int i = Rahmen::kSteine * f + int(p);
-                o << auf("div", "Stein_" + to_string(i), Ort::stein(f, z, c),
-                         "class=\"stein ort\" role=\"gridcell\" data-index=\"" + to_string(i) + "\" aria-label=\""
-                             + Texte::stein(i, r.FeldInhalt(f)[p], r.FeldFarben(f)[p]) + "\"")
-                  << "</div>";
+                const Twips t = Ort::stein(f, z, c);
+                gitter = gitter
+                         && Ort::pixel(t.links)
+                                == Ort::pixel(Ort::stein(f, 0, 0).links) + Ort::pixel(Ort::stein(0, 0, c).links)
+                                       - Ort::pixel(erste.links)
+                         && Ort::pixel(t.oben) == Ort::pixel(Ort::stein(0, z, 0).oben);
+                const int i = Rahmen::kSteine * f + Rahmen::kSpalten * z + c;
+                html_ << "<div" << attr("id", "Stein_" + to_string(i))
+                      << attr("class", "stein ort sf" + to_string(f) + " ss" + to_string(c) + " sz" + to_string(z))
+                      << attr("role", "gridcell") << attr("data-index", to_string(i))
+                      << attr("aria-label", Texte::stein(i, r_.BelegungAn(i))) << "></div>";
             }
         }
-        o << "</div>\n";
+        html_ << "</div>\n";
     }
-    o << "</div>\n";
+    html_ << "</div>\n";
+    return gitter;
+}
 
-    // A button's name, its description, and that a change of its caption is announced.
+// Each field from the left with its count, its arrows and the buttons beside it.
+void Seite::felder()
+{
     const auto knopf = [](const std::string& name, const std::string& beschreibung) {
-        return "type=\"button\" class=\"pfeil ort\" aria-live=\"polite\" aria-label=\"" + name
-               + "\" aria-description=\"" + beschreibung + "\"";
+        return attr("type", "button") + attr("class", "pfeil ort") + attr("aria-live", "polite")
+               + attr("aria-label", name) + attr("aria-description", beschreibung);
     };
     for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
-        o << auf("div", "Zahl_" + to_string(f), Ort::zahl(f),
-                 "class=\"zahl ort\" role=\"button\" tabindex=\"0\" aria-live=\"polite\" aria-description=\""
-                     + Texte::zahlHinweis() + "\" aria-label=\"" + Texte::zahl(f, r.FeldAnzahl(f)) + "\"")
-          << r.FeldAnzahl(f) << "</div>";
-        o << auf("div", "MehrWeniger_" + to_string(f), Ort::mehrWeniger(f), "class=\"mehrweniger ort\"")
-          << "<button type=\"button\" id=\"MehrWeniger_" << f << "_auf\" class=\"auf\" aria-label=\"" << Texte::mehr(f)
-          << "\">\u25B2</button>"
-          << "<button type=\"button\" id=\"MehrWeniger_" << f << "_ab\" class=\"ab\" aria-label=\"" << Texte::weniger(f)
-          << "\">\u25BC</button></div>";
+        auf("div", "Zahl_" + to_string(f), Ort::zahl(f),
+            attr("class", "zahl ort") + attr("role", "button") + attr("tabindex", "0") + attr("aria-live", "polite")
+                + attr("aria-description", Texte::zahlHinweis())
+                + attr("aria-label", Texte::zahl(f, r_.FeldAnzahl(f))));
+        html_ << r_.FeldAnzahl(f) << "</div>";
+        const std::string mw = "MehrWeniger_" + to_string(f);
+        auf("div", mw, Ort::mehrWeniger(f), attr("class", "mehrweniger ort"));
+        html_ << "<button" << attr("type", "button") << attr("id", mw + "_auf") << attr("class", "auf")
+              << attr("aria-label", Texte::mehr(f)) << ">\u25B2</button>"
+              << "<button" << attr("type", "button") << attr("id", mw + "_ab") << attr("class", "ab")
+              << attr("aria-label", Texte::weniger(f)) << ">\u25BC</button></div>";
         if (f > 0) {
-            o << auf("button", "EntBndln_" + to_string(f), Ort::entBndln(f),
-                     knopf(Texte::entBndln(f), Texte::entBndlnBeschreibung(r, f)))
-              << html(r.EntBndlnCaption(f)) << "</button>";
-            o << auf("button", "Bndln_" + to_string(f - 1), Ort::bndln(f - 1),
-                     knopf(Texte::bndln(f - 1), Texte::bndlnBeschreibung(r, f - 1)))
-              << html(r.BndlnCaption(f - 1)) << "</button>";
+            auf("button", "EntBndln_" + to_string(f), Ort::entBndln(f),
+                knopf(Texte::entBndln(f), Texte::entBndlnBeschreibung(r_, f)));
+            html_ << escape(r_.EntBndlnCaption(f)) << "</button>";
+            auf("button", "Bndln_" + to_string(f - 1), Ort::bndln(f - 1),
+                knopf(Texte::bndln(f - 1), Texte::bndlnBeschreibung(r_, f - 1)));
+            html_ << escape(r_.BndlnCaption(f - 1)) << "</button>";
         }
-        o << "\n";
+        html_ << "\n";
     }
+}
 
-    // The count dialog, over the frame's middle, where the desktop places a new dialog; the boxes
-    // first, as the desktop's Tab order has them.
-    constexpr int kTitelHoehe = 22;
-    orte << "#Veraendern{left:" << (px(Ort::fenster.breite) - px(Ort::vernd.breite) + 1) / 2
-         << "px;top:" << (px(Ort::fenster.hoehe) - px(Ort::vernd.hoehe) - kTitelHoehe + 1) / 2 << "px}\n"
-         << "#VerndForm{width:" << px(Ort::vernd.breite) << "px;height:" << px(Ort::vernd.hoehe) << "px}\n";
-    o << "<dialog id=\"Veraendern\" aria-labelledby=\"VerndTitel\">"
-      << "<div class=\"titel\"><span id=\"VerndTitel\">Verändern</span>"
-      << "<button type=\"button\" id=\"VerndSchliessen\" aria-label=\"Schließen\">×</button></div>"
-      << "<form id=\"VerndForm\" class=\"inhalt\" method=\"dialog\">";
+// The count dialog, over the frame's middle, where the desktop places a new dialog; the boxes first,
+// as the desktop's Tab order has them.
+void Seite::dialog()
+{
+    html_ << "<dialog" << attr("id", "Veraendern") << attr("aria-labelledby", "VerndTitel") << '>' << "<div"
+          << attr("class", "titel") << "><span" << attr("id", "VerndTitel") << '>' << escape(Texte::verndTitel())
+          << "</span><button" << attr("type", "button") << attr("id", "VerndSchliessen")
+          << attr("aria-label", Texte::schliessen()) << ">\u00D7</button></div>"
+          << "<form" << attr("id", "VerndForm") << attr("class", "inhalt") << attr("method", "dialog") << '>';
     for (int z = 0; z < Veraendern::kZeilen; ++z)
-        o << auf("input", "VerndAnz_" + to_string(z), Ort::verndAnz(z),
-                 "type=\"text\" class=\"vernd-anz ort\" autocomplete=\"off\" spellcheck=\"false\"");
+        auf("input", "VerndAnz_" + to_string(z), Ort::verndAnz(z),
+            attr("type", "text") + attr("class", "vernd-anz ort") + attr("autocomplete", "off")
+                + attr("spellcheck", "false"));
     for (int z = 0; z < Veraendern::kZeilen; ++z) {
-        o << auf("input", "VerndOpt_" + to_string(z), Ort::verndOpt(z),
-                 "type=\"radio\" name=\"VerndOpt\" class=\"vernd-opt ort\"");
-        o << auf("label", "VerndOp_" + to_string(z), Ort::verndOp(z),
-                 "for=\"VerndAnz_" + to_string(z) + "\" class=\"vernd-op ort\"")
-          << "</label>";
+        auf("input", "VerndOpt_" + to_string(z), Ort::verndOpt(z),
+            attr("type", "radio") + attr("name", "VerndOpt") + attr("class", "vernd-opt ort"));
+        auf("label", "VerndOp_" + to_string(z), Ort::verndOp(z),
+            attr("for", "VerndAnz_" + to_string(z)) + attr("class", "vernd-op ort"));
+        html_ << "</label>";
     }
-    o << auf("button", "VerndOK", Ort::verndOK, "type=\"button\" class=\"ort\"") << "OK</button>";
-    o << "</form></dialog>\n";
-    return o.str();
+    auf("button", "VerndOK", Ort::verndOK, attr("type", "button") + attr("class", "ort"));
+    html_ << "OK</button></form></dialog>\n";
+}
+
+bool Seite::bauen()
+{
+    stil_ << "/* The frame's colours, and where each control stands at the start size, from the model; made "
+             "when the\n   page is built. */\n";
+    farben();
+    groessen();
+    farbwahl();
+    const bool gitter = zellen();
+    felder();
+    dialog();
+    return gitter;
 }
 
 }  // namespace
@@ -180,22 +263,28 @@ int main(int argc, char** argv)
         std::cerr << "usage: seitenbau TEMPLATE PAGE STYLESHEET\n";
         return 2;
     }
-    std::ifstream ein(argv[1]);
-    const std::string vorlage{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-    const std::string marke = "<!--RAHMEN-->";
-    const std::size_t stelle = vorlage.find(marke);
-    if (!ein || stelle == std::string::npos) {
-        std::cerr << "seitenbau: " << argv[1] << " has no " << marke << "\n";
+    try {
+        std::ifstream ein(argv[1]);
+        const std::string vorlage{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+        const std::string marke = "<!--RAHMEN-->";
+        const std::size_t stelle = vorlage.find(marke);
+        if (!ein || stelle == std::string::npos) {
+            std::cerr << "seitenbau: " << argv[1] << " has no " << marke << "\n";
+            return 1;
+        }
+        const Rahmen r;
+        Seite seite(r);
+        if (!seite.bauen()) {
+            std::cerr << "seitenbau: the cells do not stand in a grid of fields, rows and columns\n";
+            return 1;
+        }
+        std::ofstream html(argv[2]);
+        html << vorlage.substr(0, stelle) << seite.html() << vorlage.substr(stelle + marke.size());
+        std::ofstream stil(argv[3]);
+        stil << seite.stil();
+        return html && stil ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "seitenbau: " << e.what() << "\n";
         return 1;
     }
-    Rahmen r;
-    r.Form_Load();
-    farben();
-    std::ofstream seite(argv[2]);
-    seite << vorlage.substr(0, stelle) << rahmen(r) << vorlage.substr(stelle + marke.size());
-    std::ofstream stil(argv[3]);
-    stil << "/* The frame's colours, and where each control stands at the start size, from the model; made when the\n"
-            "   page is built. */\n"
-         << orte.str();
-    return seite && stil ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 
@@ -12,19 +13,21 @@
 
 namespace {
 
-// A finger's story, step by step: "d5" down on cell 5, "m6" over cell 6, "m-" over no cell,
-// "h" the hold time passes, "u" up, "c" the platform cancels the touch.
+// Fingers' stories, step by step: "d5" down on cell 5, "m6" over cell 6, "m-" over no cell,
+// "h" the hold time passes, "u" up, "c" the platform cancels the touch; in capitals the same of a
+// second finger.
 void spiele(Beruehrung& b, const std::string& schritte)
 {
     std::istringstream in(schritte);
     std::string s;
     while (in >> s) {
-        switch (s[0]) {
-        case 'd': b.runter(std::stoi(s.substr(1))); break;
-        case 'm': b.bewegt(s[1] == '-' ? -1 : std::stoi(s.substr(1))); break;
+        const int finger = std::isupper(static_cast<unsigned char>(s[0])) != 0 ? 2 : 1;
+        switch (std::tolower(static_cast<unsigned char>(s[0]))) {
+        case 'd': b.runter(finger, s[1] == '-' ? -1 : std::stoi(s.substr(1))); break;
+        case 'm': b.bewegt(finger, s[1] == '-' ? -1 : std::stoi(s.substr(1))); break;
         case 'h': b.gehalten(); break;
-        case 'u': b.hoch(); break;
-        case 'c': b.abbrechen(); break;
+        case 'u': b.hoch(finger); break;
+        case 'c': b.abbrechen(finger); break;
         default: FAIL() << "unknown step " << s;
         }
     }
@@ -80,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GestenFall{"TapAfterACancel", "", false, "d3 c d4 u", "000010000000", 0},
                     GestenFall{"UpWithoutDownDoesNothing", "", false, "u h m3", "000000000000", 0},
                     GestenFall{"DownOutsideTheCellsDoesNothing", "", false, "d-1 m3 h u", "000000000000", 0},
+                    // Only the first finger counts, whatever the second does meanwhile.
+                    GestenFall{"SecondFingerDuringATap", "", false, "d3 D4 M5 U u", "000100000000", 0},
+                    GestenFall{"SecondFingerDuringAHold", "0001", false, "d3 h D5 M6 U", "000200000000", 0},
+                    GestenFall{"SecondFingerLiftingEndsNoDrag", "", false, "d0 D5 m1 U m2 u", "111000000000", 0},
+                    GestenFall{"SecondFingerCancelledLeavesTheFirst", "", false, "d0 D5 C m1 u", "110000000000", 0},
+                    GestenFall{"SecondFingerAfterTheFirstLiftedIsANewTouch", "", false, "d3 u D4 U", "000110000000", 0},
                     // While an unbundle waits for stones in field 0, only laying there is allowed.
                     GestenFall{"WaitingTapLaysInTheTarget", "", true, "d3 u", "000100000000", 0},
                     GestenFall{"WaitingHoldMarksNothing", "0001", true, "d3 h u", "000100000000", 0},
@@ -92,13 +101,14 @@ TEST(BeruehrungZeit, HoldCountsOnlyWhileTheFingerStays)
 {
     Rahmen r;
     Beruehrung b(r);
-    EXPECT_FALSE(b.runter(-1));
+    EXPECT_FALSE(b.runter(1, -1));
     EXPECT_FALSE(b.haltenMoeglich());
-    EXPECT_TRUE(b.runter(7));
+    EXPECT_TRUE(b.runter(1, 7));
     EXPECT_TRUE(b.haltenMoeglich());
-    b.bewegt(8);
+    EXPECT_FALSE(b.runter(2, 9));
+    b.bewegt(1, 8);
     EXPECT_FALSE(b.haltenMoeglich());
-    b.hoch();
+    b.hoch(1);
     EXPECT_FALSE(b.aktiv());
 }
 

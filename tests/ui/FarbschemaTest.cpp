@@ -81,6 +81,7 @@ private slots:
         const bool istStandard = QTest::currentDataTag() == QLatin1String("Standard");
         if (!istStandard)
             QApplication::setPalette(palette);
+        programmstart();
         fenster = std::make_unique<Steinrahmen>();
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));

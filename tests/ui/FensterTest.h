@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QtTest>
 
+#include "Programmstart.h"
 #include "Steinrahmen.h"
 
 // A control by its name, anywhere below `in`; a missing one ends the test run.
@@ -44,6 +45,7 @@ protected:
 private slots:
     void init()
     {
+        programmstart();
         fenster = new Steinrahmen;
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));

@@ -98,34 +98,65 @@ export async function klick(page, id, optionen = {}) {
   await page.mouse.click(p.x, p.y, optionen);
 }
 
-// Every cell, count and caption the page shows, beside the model's state read through the binding.
-export async function gezeigtUndModell(page) {
-  return page.evaluate(() => {
-    const z = window.steinrahmenZustand();
-    const fokus = document.getElementById('Brett').getAttribute('aria-activedescendant');
-    const gezeigt = { zellen: [], anzahl: [], aktivFarbe: [], bndln: [], entBndln: [], fokus };
-    const erwartet = {
+// The model's state, read through the page's own model module: a module is loaded once per page, so
+// this import finds the very instance that the page works on. The page itself keeps no hook for it.
+// Cells and fields as the state strings write them: '0' empty, '1' a stone, '2' a marked one; the
+// colour digit '0' for an empty cell. With `mitSeite`, what the page shows too, read in the same task,
+// so that no blink falls between the two.
+async function modellZustand(page, mitSeite = false) {
+  return page.evaluate(async (mitSeite) => {
+    const { Rahmen, rahmen, tastatur } = await import('./modell.js');
+    const felder = Array.from({ length: Rahmen.kFelder }, (_, f) => f);
+    const zellen = felder.map((f) =>
+      Array.from({ length: Rahmen.kSteine }, (_, p) => rahmen.BelegungAn(f * Rahmen.kSteine + p)),
+    );
+    const z = {
+      inhalt: zellen.map((zs) => zs.map((b) => (b.farbe === 0 ? '0' : b.markiert ? '2' : '1')).join('')),
+      farben: zellen.map((zs) => zs.map((b) => String(b.farbe)).join('')),
+      anzahl: felder.map((f) => rahmen.FeldAnzahl(f)),
+      aktivFarbe: [0, 1].map((i) => rahmen.AktivFarbeCaption(i)),
+      bndln: [0, 1, 2].map((i) => rahmen.BndlnCaption(i)),
+      entBndln: [1, 2, 3].map((i) => rahmen.EntBndlnCaption(i)),
+      fokus: tastatur.fokus(),
+      wartet: rahmen.Wartet(),
+      dialog: rahmen.VerndAktiv(),
+    };
+    if (!mitSeite) return z;
+    const text = (id) => document.getElementById(id).textContent;
+    const g = {
       zellen: [],
-      anzahl: z.anzahl.map(String),
-      aktivFarbe: z.aktivFarbe,
-      bndln: z.bndln,
-      entBndln: z.entBndln,
-      fokus: z.fokus < 0 ? null : `Stein_${z.fokus}`,
+      anzahl: felder.map((f) => text(`Zahl_${f}`)),
+      aktivFarbe: [0, 1].map((i) => text(`AktivFarbe_${i}`)),
+      bndln: [0, 1, 2].map((i) => text(`Bndln_${i}`)),
+      entBndln: [1, 2, 3].map((i) => text(`EntBndln_${i}`)),
+      fokus: document.getElementById('Brett').getAttribute('aria-activedescendant'),
     };
     for (let i = 0; i < 400; ++i) {
       const e = document.getElementById(`Stein_${i}`);
       const farbe = [...e.classList].find((k) => /^f\d$/.test(k)) ?? '';
-      gezeigt.zellen.push(`${farbe}${e.textContent}`);
-      const ch = z.inhalt[Math.floor(i / 100)][i % 100];
-      const d = z.farben[Math.floor(i / 100)][i % 100];
-      erwartet.zellen.push(ch === '0' ? '' : `f${d}${ch === '2' ? 'X' : ''}`);
+      g.zellen.push(`${farbe}${e.textContent}`);
     }
-    for (let f = 0; f < 4; ++f) gezeigt.anzahl.push(document.getElementById(`Zahl_${f}`).textContent);
-    for (const i of [0, 1]) gezeigt.aktivFarbe.push(document.getElementById(`AktivFarbe_${i}`).textContent);
-    for (const i of [0, 1, 2]) gezeigt.bndln.push(document.getElementById(`Bndln_${i}`).textContent);
-    for (const i of [1, 2, 3]) gezeigt.entBndln.push(document.getElementById(`EntBndln_${i}`).textContent);
-    return { gezeigt, erwartet, zustand: z };
-  });
+    return { z, g };
+  }, mitSeite);
+}
+
+// Every cell, count and caption the page shows, beside the model's state.
+export async function gezeigtUndModell(page) {
+  const { z, g: gezeigt } = await modellZustand(page, true);
+  const erwartet = {
+    zellen: [],
+    anzahl: z.anzahl.map(String),
+    aktivFarbe: z.aktivFarbe,
+    bndln: z.bndln,
+    entBndln: z.entBndln,
+    fokus: z.fokus < 0 ? null : `Stein_${z.fokus}`,
+  };
+  for (let i = 0; i < 400; ++i) {
+    const ch = z.inhalt[Math.floor(i / 100)][i % 100];
+    const d = z.farben[Math.floor(i / 100)][i % 100];
+    erwartet.zellen.push(ch === '0' ? '' : `f${d}${ch === '2' ? 'X' : ''}`);
+  }
+  return { gezeigt, erwartet, zustand: z };
 }
 
 export async function zeigtModell(page, nachricht) {
@@ -133,9 +164,7 @@ export async function zeigtModell(page, nachricht) {
   assert.deepEqual(gezeigt, erwartet, nachricht);
 }
 
-export async function zustand(page) {
-  return page.evaluate(() => window.steinrahmenZustand());
-}
+export const zustand = (page) => modellZustand(page);
 
 // The pixels of a PNG as RGBA bytes, with its width: decoded by chromium in a blank page of its own,
 // since the frame's page lets no data: address in.

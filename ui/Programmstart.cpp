@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Programmstart.h"
+
+#include <QAccessible>
+#include <QFont>
+
+#include "KlickLabelZugang.h"
+#include "SteinZelleZugang.h"
+
+void programmstart()
+{
+    static bool gestartet = false;
+    if (gestartet)
+        return;
+    gestartet = true;
+    // Where the classic fonts are missing, their metric twins stand in.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // Screen readers ask the cells and labels themselves, so that no text is built unless one listens.
+    QAccessible::installFactory(SteinZelleZugang::fabrik);
+    QAccessible::installFactory(KlickLabelZugang::fabrik);
+}

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The count dialog: opened by a click on a count, beside the frame, with the model's three rows.
+
+import { modul, Rahmen, rahmen } from './modell.js';
+import { dialog, nachId, verndAnz, verndOp, verndOpt, zahl } from './steuer.js';
+import { klickUndTasten } from './knoepfe.js';
+import { handle } from './zeichnen.js';
+
+function zeigen() {
+  for (let z = 0; z < verndAnz.length; ++z) {
+    verndOp[z].textContent = rahmen.VerndOp(z);
+    const text = rahmen.VerndAnz(z);
+    if (verndAnz[z].value !== text) verndAnz[z].value = text;
+    const name = modul.verndZeile(rahmen.VerndFeldnr(), z);
+    verndAnz[z].setAttribute('aria-label', name);
+    verndOpt[z].setAttribute('aria-label', name);
+  }
+  verndOpt[rahmen.VerndOpt()].checked = true;
+}
+
+function zahlKlick(f) {
+  handle(() => {
+    if (!rahmen.Zahl_Click(f)) return;
+    if (!dialog.open) {
+      zeigen();
+      dialog.show();
+      verndAnz[0].focus();
+    } else if (!dialog.contains(document.activeElement)) {
+      verndAnz[rahmen.VerndOpt()].focus();
+    }
+  });
+}
+
+function schliessen() {
+  handle(() => rahmen.Vernd_Schliessen());
+  dialog.close();
+}
+
+function ok() {
+  handle(() => rahmen.VerndOK_Click());
+  schliessen();
+}
+
+for (let f = 0; f < Rahmen.kFelder; ++f) klickUndTasten(zahl[f], () => zahlKlick(f));
+verndAnz.forEach((anz, z) => {
+  anz.addEventListener('input', () => rahmen.VerndAnz_Change(z, anz.value));
+  // A click into a box chooses its row.
+  anz.addEventListener('mousedown', () => {
+    rahmen.VerndAnz_Click(z);
+    zeigen();
+  });
+  verndOpt[z].addEventListener('change', () => {
+    if (verndOpt[z].checked) rahmen.VerndOpt_Click(z);
+  });
+});
+nachId('VerndOK').addEventListener('click', ok);
+nachId('VerndSchliessen').addEventListener('click', schliessen);
+dialog.addEventListener('keydown', (e) => {
+  if (e.key === 'Escape') {
+    e.preventDefault();
+    schliessen();
+  } else if (e.key === 'Enter' && e.target !== nachId('VerndSchliessen')) {
+    e.preventDefault();
+    ok();
+  }
+});
+nachId('VerndForm').addEventListener('submit', (e) => e.preventDefault());

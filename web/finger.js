@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Fingers on the cells: their stories go to the model's gesture, which turns them into the mouse handlers.
+
+import { Beruehrung, beruehrung } from './modell.js';
+import { brett, zelle } from './steuer.js';
+import { handle } from './zeichnen.js';
+
+// The gesture follows the finger that counts; every finger is told to it. A touch anywhere else is a
+// click on what it hits. The browser would hold a finger's events on the cell it came down on; let
+// go, each event comes to the cell under the finger, found by the browser's own hit test, and the
+// window hears them all, wherever the finger goes.
+let haltUhr = 0;
+const haltenEnde = () => {
+  if (beruehrung.haltenMoeglich()) return;
+  clearTimeout(haltUhr);
+  haltUhr = 0;
+};
+brett.addEventListener('pointerdown', (e) => {
+  if (e.pointerType === 'mouse') return;
+  // No mouse events, focus change or text selection follow the finger.
+  e.preventDefault();
+  if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
+  handle(() => {
+    if (beruehrung.runter(e.pointerId, zelle(e))) {
+      haltUhr = setTimeout(() => handle(() => beruehrung.gehalten()), Beruehrung.kHaltezeitMs);
+    }
+  });
+});
+const finger = (art, wie) =>
+  window.addEventListener(art, (e) => {
+    if (e.pointerType === 'mouse') return;
+    handle(() => wie(e));
+    haltenEnde();
+  });
+finger('pointermove', (e) => beruehrung.bewegt(e.pointerId, zelle(e)));
+finger('pointerup', (e) => beruehrung.hoch(e.pointerId));
+finger('pointercancel', (e) => beruehrung.abbrechen(e.pointerId));
