@@ -34,7 +34,9 @@ constexpr long long kExponentGrenze = 1'000'000'000'000;
 // caller has already checked; true when it lies beyond a double, and `wert` is then left alone.
 bool gleitkomma(const std::string& ziffern, bool hex, double& wert)
 {
-#if defined(__cpp_lib_to_chars)
+// STEINRAHMEN_ZAHL_STRTOD chooses the strtod reading where from_chars exists too, so that the fuzz
+// test can hold the two against each other.
+#if defined(__cpp_lib_to_chars) && !defined(STEINRAHMEN_ZAHL_STRTOD)
     const auto [ptr, ec] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert,
                                            hex ? std::chars_format::hex : std::chars_format::general);
     return ec == std::errc::result_out_of_range;

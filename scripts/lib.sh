@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -6,6 +7,7 @@
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages every build needs.
+# shellcheck disable=SC2034 # for the scripts that source this
 PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
 
 # Installs those of the given Debian packages that are missing, and nothing when none is.
@@ -17,7 +19,7 @@ pakete_sicherstellen() {
   [ ${#fehlt[@]} -eq 0 ] && return 0
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Installiere: ${fehlt[*]}" >&2
+  echo "Installing the missing Debian packages: ${fehlt[*]}" >&2
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlt[@]}" >/dev/null
 }
@@ -30,10 +32,18 @@ bauen() {
   (cd "$top" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }
 
+# The node packages of the page's tests and of the linter, from the committed lock file; none when
+# they are in place already.
+node_pakete() {
+  if ! cmp -s "$top/package-lock.json" "$top/node_modules/.package-lock.json" 2>/dev/null; then
+    (cd "$top" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
 # Builds the web page with the web preset and installs the page tests' node packages from the
 # committed lock file: what the page's tests and benchmark need.
 web_vorbereiten() {
   pakete_sicherstellen cmake ninja-build emscripten chromium nodejs python3
   command -v npm >/dev/null || pakete_sicherstellen npm
-  bauen web && (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+  bauen web && node_pakete
 }

@@ -4,6 +4,7 @@
 # Closing the main window ends the program at once with status 0, also while a move is pending,
 # while the count dialog is open, and while both are.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 x_starten

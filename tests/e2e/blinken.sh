@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A bundle in the real window: its button blinks at 500 ms until the stone in the next field is laid.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 x_starten

@@ -4,6 +4,7 @@
 # Under GNOME's dark style (Qt's GTK theme with Adwaita dark) the "X" of a marked yellow and of a
 # marked blue stone, and of the chosen selector, can be seen, read from a screenshot.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 x_starten
@@ -29,6 +30,7 @@ klick 696 72 3
 bild
 [ "$(pixel 673 65)" = '#FFFF00' ] || fail "Stein_0 is not yellow"
 for ort in "672 64 gelben" "688 64 blauen" "424 32 blauen Wahl"; do
+  # shellcheck disable=SC2086 # a list of numbers, split on purpose
   set -- $ort
   awk -v a="$(abstand "$1" "$2")" 'BEGIN { exit !(a > 0.4) }' || fail "no X to be seen on the $3 ${4:-Stein}"
 done

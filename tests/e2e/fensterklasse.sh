@@ -4,6 +4,7 @@
 # The desktop entry names the class of the real main window, so that docks and task switchers show
 # the program's own name and icon for it.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 eintrag="$(dirname "$0")/../../packaging/org.example.Steinrahmen.desktop"

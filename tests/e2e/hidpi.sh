@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # At a scale factor of 2 the window is twice the size, every control in proportion and drawn sharp.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 x_starten 2048x1280

@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: geometry, clicks, sweeps, Backspace and arrows, read from screenshots.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 GELB='#FFFF00'
@@ -20,11 +21,13 @@ leer=$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")
 # Each kind of control where its twips put it: a label's border line starts at its left edge,
 # a button or spin button covers its rectangle and not the pixels above it and right of it.
 for rand in "672 70" "192 220" "720 240" "96 240" "424 40"; do
+  # shellcheck disable=SC2086 # a list of numbers, split on purpose
   set -- $rand
   [ "$(pixel "$1" "$2")" = '#000000' ] || fail "no border line at $1,$2"
   [ "$(pixel $(($1 - 1)) "$2")" != '#000000' ] || fail "a border line left of $1,$2"
 done
 for knopf in "632 160 33 17" "216 112 33 17" "768 232 17 25" "352 232 17 25"; do
+  # shellcheck disable=SC2086 # a list of numbers, split on purpose
   set -- $knopf
   [ "$(pixel $(($1 + $3 / 2)) $(($2 - 1)))" = "$leer" ] || fail "something above the control at $1,$2"
   [ "$(pixel $(($1 + $3)) $(($2 + $4 / 2)))" = "$leer" ] || fail "something right of the control at $1,$2"

@@ -4,6 +4,7 @@
 # A child who only clicks sees the window as it always was: the clicks of the README's screenshot give
 # that screenshot again, pixel for pixel, with no focus frame anywhere.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 x_starten

@@ -4,6 +4,7 @@
 # Sweeps after the count dialog: once it has been opened and closed, by OK, by Enter or by Escape,
 # a Ctrl sweep still lays and a Shift sweep still marks exactly the cells entered.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 GELB='#FFFF00'
@@ -27,7 +28,7 @@ for weg in OK Enter Escape; do
     Enter) xdotool mousemove $((dx + 100)) $((dy + 10)) windowfocus --sync "$dlg" key Return ;;
     Escape) xdotool mousemove $((dx + 100)) $((dy + 10)) windowfocus --sync "$dlg" key Escape ;;
   esac
-  for i in $(seq 50); do xdotool search --onlyvisible --name '^Verändern$' >/dev/null || break; sleep 0.1; done
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Verändern$' >/dev/null || break; sleep 0.1; done
   xdotool search --onlyvisible --name '^Verändern$' >/dev/null && fail "dialog still open after $weg"
   [ "$(kinder)" = 0 ] || fail "the main window has $(kinder) native child windows after $weg"
 

@@ -4,6 +4,7 @@
 # The window grown to a projector's 1920 x 1080: the frame scales and stays seamless, clicks hit their
 # cells, and back at the start size every pixel is as it was.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 x_starten 2048x1400
@@ -12,8 +13,7 @@ start=$(import -window "$win" rgb:- | md5sum | cut -c1-32)
 
 groesse() {
   xdotool windowsize "$win" "$1" "$2"
-  local i
-  for i in $(seq 50); do
+  for _ in $(seq 50); do
     read -r _ _ ww wh <<<"$(geometrie "$win")"
     [ "${ww}x$wh" = "$1x$2" ] && break
     sleep 0.1
@@ -49,6 +49,7 @@ klick "$(sx $((464 - 208 + 16 * 3 + 8)))" "$(sy $((64 + 16 * 3 + 8)))"
 bild
 [ "$(pixel "$(sx $((464 - 208 + 16 * 3 + 8)))" "$(sy $((64 + 16 * 3 + 8)))")" = '#FFFF00' ] || fail "no stone where the click was"
 for nachbar in "2 3" "4 3" "3 2" "3 4"; do
+  # shellcheck disable=SC2086 # a list of numbers, split on purpose
   set -- $nachbar
   [ "$(pixel "$(sx $((464 - 208 + 16 * $1 + 8)))" "$(sy $((64 + 16 * $2 + 8)))")" != '#FFFF00' ] \
     || fail "a stone in the neighbour at column $1, row $2"

@@ -4,6 +4,7 @@
 # The real program worked with keys alone, no pointer at all: stones laid and marked, a bundle, a
 # colour chosen, the count dialog; every step read from a screenshot.
 set -euo pipefail
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 GELB='#FFFF00'
@@ -36,6 +37,7 @@ done
 mal 15 Tab
 taste space
 bild
+# shellcheck disable=SC2034 # read in the eval below
 vorher=$(ausschnitt 632 160 33 17)
 warte_bis 3 eval 'bild_jetzt; [ "$(ausschnitt 632 160 33 17)" != "$vorher" ]' || fail "the bundle button does not blink"
 # Back to the cells, one step left into field 1, Space: the bundle completes.

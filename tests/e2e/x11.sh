@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -28,10 +29,10 @@ x_starten() {
   : > "$tmp/display"
   Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -dpi 96 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
   pids+=($!)
-  local i
-  for i in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
   [ -s "$tmp/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$tmp/display")"
+  DISPLAY=":$(head -n1 "$tmp/display")"
+  export DISPLAY
 }
 
 # Client area of a window: prints its absolute x and y, its width and its height.
@@ -46,6 +47,7 @@ programm_starten() {
   app_pid=$!
   pids+=("$app_pid")
   win=$(timeout 15 xdotool search --sync --onlyvisible --name 'steinrahmen\.example' | head -n1) || fail "no main window"
+  # shellcheck disable=SC2034 # for the scripts that source this
   read -r wx wy ww wh <<<"$(geometrie "$win")"
   # Mapped is not yet painted: the first paint turns the black of the new window into the background.
   warte_bis 10 eval '[ "$(bild_jetzt; pixel 2 2)" != "#000000" ]' || fail "the main window was never painted"
@@ -69,6 +71,7 @@ zeige() { xdotool mousemove $((wx + $1)) $((wy + $2)); }
 bild_jetzt() { import -window root "$tmp/s.png"; }
 # A screenshot once the screen has settled after the last input: two in a row alike, within 5 s.
 bild() {
+  # shellcheck disable=SC2034 # both are read in the eval below
   local vorher jetzt=""
   bild_jetzt
   warte_bis 5 eval 'vorher=$(md5sum <"$tmp/s.png"); sleep 0.05; bild_jetzt; jetzt=$(md5sum <"$tmp/s.png"); [ "$jetzt" = "$vorher" ]' \

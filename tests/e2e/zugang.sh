@@ -5,6 +5,7 @@
 # the program on it, and a script that finds a cell by name and does its actions.
 set -euo pipefail
 [ -n "${ZUGANG_SITZUNG:-}" ] || exec env ZUGANG_SITZUNG=1 dbus-run-session -- "$0" "$@"
+# shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
 x_starten

@@ -104,7 +104,14 @@ std::uint64_t startwert()
     return std::random_device{}();
 }
 
-TEST(Zufall, AMillionRandomEventsKeepEveryInvariant)
+// 200,000 events by default; a million with STEINRAHMEN_LANG=1, the long run.
+int schritte()
+{
+    const char* lang = std::getenv("STEINRAHMEN_LANG");
+    return lang != nullptr && std::string(lang) == "1" ? 1'000'000 : 200'000;
+}
+
+TEST(Zufall, RandomEventsKeepEveryInvariant)
 {
     const std::uint64_t seed = startwert();
     SCOPED_TRACE("STEINRAHMEN_SEED=" + std::to_string(seed));
@@ -115,9 +122,9 @@ TEST(Zufall, AMillionRandomEventsKeepEveryInvariant)
     bool warteteVorher = false;
     int vollendet = 0;
     int neustarts = 0;
-    constexpr int kSchritte = 1'000'000;
+    const int schrittZahl = schritte();
 
-    for (int schritt = 0; schritt < kSchritte; ++schritt) {
+    for (int schritt = 0; schritt < schrittZahl; ++schritt) {
         const int art = z.zahl(0, 99);
         const int stein = z.chance(2) ? z.zahl(-5, 405) : z.zahl(0, 399);
         const int feld = z.zahl(-1, 4);
@@ -170,7 +177,7 @@ TEST(Zufall, AMillionRandomEventsKeepEveryInvariant)
 
         // In the first half a fractional or out-of-range entry starts a new frame, so that counts
         // are checked against stones; the second half lets them drift apart.
-        if (!zahlenSauber && schritt < kSchritte / 2) {
+        if (!zahlenSauber && schritt < schrittZahl / 2) {
             r = Rahmen();
             zahlenSauber = true;
             warteteVorher = false;
@@ -178,7 +185,7 @@ TEST(Zufall, AMillionRandomEventsKeepEveryInvariant)
         }
     }
     EXPECT_GT(vollendet, 100) << "too few moves completed to exercise them";
-    std::cout << "seed " << seed << ": " << kSchritte << " events, " << vollendet << " moves completed, " << neustarts
+    std::cout << "seed " << seed << ": " << schrittZahl << " events, " << vollendet << " moves completed, " << neustarts
               << " new frames\n";
 }
 

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "ZahlLesen.h"
+
+// The same reading built with strtod in place of from_chars, as the WebAssembly build reads.
+double ZahlLesenStrtod(std::string_view text);
 
 namespace {
 
@@ -52,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double wert = ZahlLesen(text);
     muss(!std::isnan(wert), "reads NaN", text);
+    const double mitStrtod = ZahlLesenStrtod(text);
+    muss(std::memcmp(&wert, &mitStrtod, sizeof wert) == 0, "strtod reads another value than from_chars", text);
 
     // Blanks, tabs and line feeds anywhere change nothing.
     if (size > 0) {

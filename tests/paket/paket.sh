@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 site=${2:-}
+# shellcheck source=../e2e/x11.sh
 source "$(dirname "$0")/../e2e/x11.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket" >/dev/null
@@ -24,6 +25,14 @@ fi
 # What a distribution or a school's IT checks first: no error and no warning from lintian.
 lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 \
   || { grep -v 'running with root privileges' "$tmp/lintian" >&2; fail "lintian finds errors or warnings"; }
+# Installing it changes the machine: only where that is asked for, as CI does.
+case "${STEINRAHMEN_PAKET_INSTALLIEREN:-${CI:-}}" in
+  1 | true) ;;
+  *)
+    echo "package built; set STEINRAHMEN_PAKET_INSTALLIEREN=1 to install it on this machine: skipped"
+    exit 77
+    ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then
   echo "package built; installing it needs root: skipped"
   exit 77

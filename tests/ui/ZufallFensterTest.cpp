@@ -267,9 +267,11 @@ private slots:
         saat = qEnvironmentVariable("STEINRAHMEN_SEED").toUInt(&gesetzt);
         if (!gesetzt)
             saat = std::random_device{}();
+        // STEINRAHMEN_LANG=1 is the long run.
         const int anzahl = qEnvironmentVariableIsSet("STEINRAHMEN_EREIGNISSE")
                                ? qEnvironmentVariableIntValue("STEINRAHMEN_EREIGNISSE")
-                               : 20000;
+                           : qEnvironmentVariable("STEINRAHMEN_LANG") == QStringLiteral("1") ? 20000
+                                                                                             : 5000;
         qInfo("seed %u, %d events", saat, anzahl);
         zufall.seed(saat);
         zuletzt.clear();

@@ -12,7 +12,8 @@ import { test } from 'node:test';
 import { fuerDieDatei, gezeigtUndModell, seiteOeffnen, touchscreen } from './hilfen.mjs';
 
 const seed = Number(process.env.STEINRAHMEN_SEED ?? Date.now() % 1_000_000);
-const ereignisse = Number(process.env.STEINRAHMEN_EREIGNISSE ?? 2000);
+// STEINRAHMEN_LANG=1 is the long run.
+const ereignisse = Number(process.env.STEINRAHMEN_EREIGNISSE ?? (process.env.STEINRAHMEN_LANG === '1' ? 2000 : 500));
 
 // mulberry32: small, seedable, and the same in every node.
 function zufall(s) {
