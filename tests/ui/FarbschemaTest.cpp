@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "FensterTest.h"
 #include "Kontrast.h"
@@ -105,21 +106,30 @@ private slots:
         QVERIFY(hervor(finde(fenster.get(), "AktivFarbe_0"), 1) >= genug);
 
         if (istStandard) {
-            // With the default palette each cell is drawn as it always was: a border in the window-text
-            // colour, the stone, and the "X" in the window-text colour.
-            for (int i : {0, 1}) {
-                SteinZelle* z = zelle(i);
-                QImage soll(z->grab().toImage().size(), QImage::Format_ARGB32_Premultiplied);
-                soll.setDevicePixelRatio(z->devicePixelRatioF());
-                QPainter p(&soll);
-                const QColor text = z->palette().color(QPalette::WindowText);
-                p.fillRect(z->rect(), text);
-                p.fillRect(z->rect().adjusted(1, 1, -1, -1), z->hintergrund());
-                p.setFont(z->font());
-                p.setPen(text);
-                p.drawText(z->rect(), Qt::AlignCenter, QStringLiteral("X"));
-                p.end();
-                QCOMPARE(z->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), soll);
+            // With the default palette each cell is drawn as it always was: a one-pixel black border,
+            // the stone's own yellow or blue, and a black "X" in the middle, nothing else.
+            for (const auto& [i, stein] : {std::pair{0, QColor(255, 255, 0)}, std::pair{1, QColor(0, 0, 255)}}) {
+                const QImage bild = zelle(i)->grab().toImage();
+                int schwarzInnen = 0;
+                for (int y = 0; y < bild.height(); ++y) {
+                    for (int x = 0; x < bild.width(); ++x) {
+                        const QColor c = bild.pixelColor(x, y);
+                        const bool rand = x == 0 || y == 0 || x == bild.width() - 1 || y == bild.height() - 1;
+                        if (rand) {
+                            QCOMPARE(c, QColor(Qt::black));
+                            continue;
+                        }
+                        // Antialiased edges of the X lie between the two.
+                        const bool schwarz = c == QColor(Qt::black);
+                        schwarzInnen += schwarz ? 1 : 0;
+                        QVERIFY2(schwarz || c == stein || (c.red() <= stein.red() && c.green() <= stein.green()
+                                                           && c.blue() <= stein.blue()),
+                                 qPrintable(QStringLiteral("Stein_%1 at %2,%3: %4").arg(i).arg(x).arg(y).arg(c.name())));
+                    }
+                }
+                QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 2 + 1).value() < 128, true);
+                QCOMPARE(bild.pixelColor(2, 2), stein);
+                QVERIFY2(schwarzInnen >= 8 && schwarzInnen <= 60, qPrintable(QString::number(schwarzInnen)));
             }
         }
 

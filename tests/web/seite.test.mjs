@@ -67,15 +67,17 @@ describe('the start', () => {
 describe('the mouse', () => {
   test('lays, takes, marks, sweeps and deletes, with a double click as two presses', async () => {
     const page = await seiteOeffnen(u.browser, u.adresse);
+    // Whether the menu event of each right click was cancelled, seen after the page's own listener.
+    await page.evaluate(() => {
+      window.menueVerhindert = [];
+      window.addEventListener('contextmenu', (e) => window.menueVerhindert.push(e.defaultPrevented));
+    });
     await klick(page, 'Stein_0');
     await klick(page, 'Stein_1');
     await klick(page, 'Stein_1', { button: 'right' });
     assert.equal(await page.textContent('#Stein_1'), 'X');
-    // The browser's menu stays away from the frame.
-    assert.equal(await page.evaluate(() => {
-      const e = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
-      return document.getElementById('Stein_5').dispatchEvent(e);
-    }), false);
+    // The browser's menu stays away from the frame: the real right click's menu event was cancelled.
+    assert.deepEqual(await page.evaluate(() => window.menueVerhindert), [true]);
     await klick(page, 'Stein_0');
     assert.deepEqual((await zustand(page)).anzahl, [1, 0, 0, 0]);
     // Two presses: laid and taken again.
@@ -100,8 +102,8 @@ describe('the mouse', () => {
     await page.mouse.up();
     await page.keyboard.up('Shift');
     await zeigtModell(page);
-    const marken = (await zustand(page)).inhalt[1].slice(22, 30);
-    assert.equal(marken.split('').filter((c) => c === '2').length >= 3, true, marken);
+    // The press with Shift is a press: it takes Stein_124 away; the moves mark the three after it.
+    assert.equal((await zustand(page)).inhalt[1].slice(22, 30), '11022211');
 
     // Backspace deletes the marks of the current field, and never leaves the page.
     const vorher = page.url();
@@ -119,15 +121,24 @@ describe('the mouse', () => {
     assert.deepEqual(page.fehler, []);
   });
 
+  // Browsers that go back on Backspace do it as the key's default action; the page cancels it, which
+  // a listener after the page's own sees.
   test('Backspace never navigates back, with a page before this one', async () => {
     const context = await u.browser.newContext({ viewport: { width: 881, height: 318 } });
+    await context.addInitScript(() => {
+      window.rueckVerhindert = [];
+      window.addEventListener('keydown', (e) => {
+        if (e.key === 'Backspace') window.rueckVerhindert.push(e.defaultPrevented);
+      });
+    });
     const page = await context.newPage();
     await page.goto(`${u.adresse}icon-32.png`);
     await page.goto(u.adresse);
     await page.waitForSelector('html[data-bereit="1"]');
     await page.keyboard.press('Backspace');
-    await page.keyboard.press('Alt+ArrowLeft').catch(() => {});
-    await page.waitForTimeout(200);
+    await klick(page, 'Stein_3');
+    await page.keyboard.press('Backspace');
+    assert.deepEqual(await page.evaluate(() => window.rueckVerhindert), [true, true]);
     assert.equal(new URL(page.url()).pathname, '/');
     await context.close();
   });
@@ -304,7 +315,21 @@ describe('privacy', () => {
     for (const url of page.anfragen) assert.equal(new URL(url).origin, eigene, url);
     assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ['', 0, 0]);
     assert.deepEqual(await page.context().cookies(), []);
-    assert.ok(await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content.includes("'wasm-unsafe-eval'")));
-    assert.deepEqual(page.fehler, []);
+    // The policy at work: no inline script, no style attribute, no other address; WebAssembly is
+    // allowed, or nothing above would have worked. (Code run by the test driver is exempt from the
+    // policy, so eval can't be tried from here.)
+    const wirkung = await page.evaluate(async () => {
+      const s = document.createElement('script');
+      s.textContent = 'window.eingeschleust = true;';
+      document.body.append(s);
+      const d = document.createElement('div');
+      d.setAttribute('style', 'width: 123px');
+      document.body.append(d);
+      const fremd = await fetch('http://127.0.0.2:9/').then(() => true, () => false);
+      return [window.eingeschleust ?? false, d.getBoundingClientRect().width === 123, fremd];
+    });
+    assert.deepEqual(wirkung, [false, false, false]);
+    // The only errors are the policy's own reports of what it refused.
+    assert.ok(page.fehler.length >= 3 && page.fehler.every((f) => f.includes('Content Security Policy')), page.fehler.join('\n'));
   });
 });

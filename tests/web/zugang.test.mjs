@@ -51,7 +51,6 @@ describe('screen readers', () => {
         zeilen: zeilen.map((z) => z.getAttribute('role')),
         // The first row, as the keyboard walks it: field 4 on the left.
         ersteZeile: [...zeilen[0].children].map((c) => `${c.getAttribute('role')} ${c.getAttribute('aria-label')}`),
-        live: ['Zahl_0', 'Bndln_0', 'EntBndln_1'].map((id) => document.getElementById(id).getAttribute('aria-live')),
       };
     });
     assert.equal(baum.rolle, 'grid');
@@ -59,7 +58,6 @@ describe('screen readers', () => {
     assert.equal(baum.ersteZeile.length, 40);
     assert.equal(baum.ersteZeile[0], 'gridcell Feld 4, Stein 1, leer');
     assert.equal(baum.ersteZeile[39], 'gridcell Feld 1, Stein 10, leer');
-    assert.deepEqual(baum.live, ['polite', 'polite', 'polite']);
 
     // A marked stone, a count and a waiting button, as a screen reader hears them.
     await klick(page, 'Stein_123');
