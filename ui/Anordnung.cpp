@@ -4,7 +4,10 @@
 #include "Anordnung.h"
 
 #include <QFrame>
+
 #include <QWidget>
+
+#include "KlickFeld.h"
 
 void Anordnung::platziere(QWidget* w, const QRect& start)
 {
@@ -24,6 +27,8 @@ bool Anordnung::anwenden(QSize groesse)
             platz.w->setFont(neu.schrift(*platz.schrift));
         if (auto* rahmen = qobject_cast<QFrame*>(platz.w))
             rahmen->setLineWidth(neu.linie());
+        else if (auto* feld = qobject_cast<KlickFeld*>(platz.w))
+            feld->setLinie(neu.linie());
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QFont>
 
-#include "KlickLabelZugang.h"
+#include "KlickFeldZugang.h"
 #include "SteinZelleZugang.h"
 
 void programmstart()
@@ -22,5 +22,5 @@ void programmstart()
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     // Screen readers ask the cells and labels themselves, so that no text is built unless one listens.
     QAccessible::installFactory(SteinZelleZugang::fabrik);
-    QAccessible::installFactory(KlickLabelZugang::fabrik);
+    QAccessible::installFactory(KlickFeldZugang::fabrik);
 }

@@ -3,6 +3,7 @@
 
 #include "Steinrahmen.h"
 
+#include <QButtonGroup>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -12,7 +13,7 @@
 
 #include "Brett.h"
 #include "Farbe.h"
-#include "KlickLabel.h"
+#include "KlickFeld.h"
 #include "Masse.h"
 #include "MehrWeniger.h"
 #include "Texte.h"
@@ -23,13 +24,11 @@ namespace {
 // The system colour of title-bar text: the count labels' background.
 constexpr std::uint32_t kTitelleistenText = 0x80000009;
 
-// A bordered, centred label that reports clicks: the count labels and the colour selectors.
-KlickLabel* klickLabel(QWidget* parent, const QString& name, const QFont& font)
+// A bordered, centred box that works as a button: the count labels and the colour selectors.
+KlickFeld* klickFeld(QWidget* parent, const QString& name, const QFont& font)
 {
-    auto* l = new KlickLabel(parent);
+    auto* l = new KlickFeld(parent);
     l->setObjectName(name);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAlignment(Qt::AlignCenter);
     l->setFont(font);
     return l;
 }
@@ -77,7 +76,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     connect(brett_, &Brett::gehandelt, this, &Steinrahmen::nachEreignis);
 
     for (int f = 0; f < Rahmen::kFelder; ++f) {
-        auto* zahl = klickLabel(this, QStringLiteral("Zahl_%1").arg(f), fetteSchrift("Arial", 12));
+        auto* zahl = klickFeld(this, QStringLiteral("Zahl_%1").arg(f), fetteSchrift("Arial", 12));
         anordnung_.platziere(zahl, px(Ort::zahl(f)));
         QPalette pal = zahl->palette();
         pal.setColor(QPalette::Window, farbe(kTitelleistenText, palette()));
@@ -85,7 +84,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         zahl->setPalette(pal);
         zahl->setAutoFillBackground(true);
         zahl->setAccessibleDescription(QString::fromStdString(Texte::zahlHinweis()));
-        connect(zahl, &KlickLabel::geklickt, this, [this, f] { Zahl_Click(f); });
+        connect(zahl, &QAbstractButton::clicked, this, [this, f] { Zahl_Click(f); });
         zahl_[f] = zahl;
 
         auto* mw = new MehrWeniger(f, this);
@@ -123,15 +122,19 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         entBndln_[i] = b;
     }
 
+    // One choice of two; which one is chosen, the model says after every event.
+    auto* farbWahl = new QButtonGroup(this);
+    farbWahl->setExclusive(false);
+    connect(farbWahl, &QButtonGroup::idClicked, this, [this](int i) {
+        rahmen_.AktivFarbe_Click(i);
+        nachEreignis();
+    });
     for (int i = 0; i < 2; ++i) {
-        auto* sel = klickLabel(this, QStringLiteral("AktivFarbe_%1").arg(i), fetteSchrift("Arial", 9.75));
+        auto* sel = klickFeld(this, QStringLiteral("AktivFarbe_%1").arg(i), fetteSchrift("Arial", 9.75));
         anordnung_.platziere(sel, px(Ort::aktivFarbe(i)));
         sel->setAccessibleName(QString::fromStdString(Texte::farbe(i)));
         sel->setAuswahl(true);
-        connect(sel, &KlickLabel::geklickt, this, [this, i] {
-            rahmen_.AktivFarbe_Click(i);
-            nachEreignis();
-        });
+        farbWahl->addButton(sel, i);
         aktivFarbe_[i] = sel;
     }
 

@@ -16,7 +16,7 @@
 #include "VeraendernFenster.h"
 
 class Brett;
-class KlickLabel;
+class KlickFeld;
 class MehrWeniger;
 class QPushButton;
 class QTimer;
@@ -61,11 +61,11 @@ private:
     Rahmen rahmen_;
     Anordnung anordnung_{groesse(Ort::fenster)};
     Brett* brett_ = nullptr;
-    std::array<KlickLabel*, Rahmen::kFelder> zahl_{};
+    std::array<KlickFeld*, Rahmen::kFelder> zahl_{};
     std::array<MehrWeniger*, Rahmen::kFelder> mehrWeniger_{};
     std::array<QPushButton*, Rahmen::kFelder - 1> bndln_{};
     std::array<QPushButton*, Rahmen::kFelder> entBndln_{};  // 1..3 used
-    std::array<KlickLabel*, 2> aktivFarbe_{};
+    std::array<KlickFeld*, 2> aktivFarbe_{};
     QTimer* timer1_ = nullptr;
     QPointer<VeraendernFenster> verndr_;
     std::array<int, Rahmen::kFelder> gezeigtAnzahl_{kNieGezeigt, kNieGezeigt, kNieGezeigt, kNieGezeigt};

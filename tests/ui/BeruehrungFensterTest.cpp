@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -75,7 +76,7 @@ private slots:
         tippe(305);
         QVERIFY(gelegt(305));
         QCOMPARE(fenster->rahmen().Feldnr, 3);
-        QCOMPARE(finde<QLabel>("Zahl_3")->text(), QStringLiteral("1"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_3")->text(), QStringLiteral("1"));
         QVERIFY(zelle(305)->hintergrund() != fenster->palette().color(QPalette::Button));
         tippe(305);
         QVERIFY(!gelegt(305));
@@ -96,7 +97,7 @@ private slots:
     {
         ziehe({200, 201, 211, 212});
         QCOMPARE(inhalt(2).left(13), QStringLiteral("1100000000011"));
-        QCOMPARE(finde<QLabel>("Zahl_2")->text(), QStringLiteral("4"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_2")->text(), QStringLiteral("4"));
     }
 
     void haltenDannZiehenMarkiert()
@@ -147,8 +148,8 @@ private slots:
         tippe(155);
         QVERIFY(!fenster->rahmen().BndlnAktiv());
         QVERIFY(!finde<QTimer>("Timer1")->isActive());
-        QCOMPARE(finde<QLabel>("Zahl_0")->text(), QStringLiteral("0"));
-        QCOMPARE(finde<QLabel>("Zahl_1")->text(), QStringLiteral("1"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_0")->text(), QStringLiteral("0"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_1")->text(), QStringLiteral("1"));
         QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
     }
 
@@ -211,7 +212,7 @@ private slots:
         tippeAuf(mw->aufKnopf());
         tippeAuf(mw->aufKnopf());
         tippeAuf(mw->abKnopf());
-        QCOMPARE(finde<QLabel>("Zahl_1")->text(), QStringLiteral("1"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_1")->text(), QStringLiteral("1"));
 
         tippeAuf(finde("AktivFarbe_1"));
         QCOMPARE(fenster->rahmen().AktuelleFarbe(), '2');
@@ -229,7 +230,7 @@ private slots:
         QTest::keyClicks(finde(d, "VerndAnz_1"), QStringLiteral("3"));
         tippeAuf(finde(d, "VerndOK"));
         QTRY_VERIFY(!fenster->verndr());
-        QCOMPARE(finde<QLabel>("Zahl_2")->text(), QStringLiteral("3"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_2")->text(), QStringLiteral("3"));
 
         tippe(101);
         halte(101);

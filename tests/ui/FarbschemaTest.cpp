@@ -122,9 +122,10 @@ private slots:
                         // Antialiased edges of the X lie between the two.
                         const bool schwarz = c == QColor(Qt::black);
                         schwarzInnen += schwarz ? 1 : 0;
-                        QVERIFY2(schwarz || c == stein || (c.red() <= stein.red() && c.green() <= stein.green()
-                                                           && c.blue() <= stein.blue()),
-                                 qPrintable(QStringLiteral("Stein_%1 at %2,%3: %4").arg(i).arg(x).arg(y).arg(c.name())));
+                        QVERIFY2(
+                            schwarz || c == stein
+                                || (c.red() <= stein.red() && c.green() <= stein.green() && c.blue() <= stein.blue()),
+                            qPrintable(QStringLiteral("Stein_%1 at %2,%3: %4").arg(i).arg(x).arg(y).arg(c.name())));
                     }
                 }
                 QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 2 + 1).value() < 128, true);

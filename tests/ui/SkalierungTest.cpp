@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "FensterTest.h"
+#include "KlickFeld.h"
 #include "SteinZelle.h"
 #include "Steinrahmen.h"
 
@@ -95,9 +97,9 @@ private slots:
                 QCOMPARE(zelle(100 * f + 10 * r)->geometry().bottom() - zelle(100 * f + 10 * r + 10)->y() + 1, linie);
         }
 
-        auto* zahl = finde<QLabel>("Zahl_1");
+        auto* zahl = finde<KlickFeld>("Zahl_1");
         QCOMPARE(zahl->font().pointSizeF(), 12 * s);
-        QCOMPARE(zahl->lineWidth(), linie);
+        QCOMPARE(zahl->linie(), linie);
         QCOMPARE(finde("Bndln_1")->font().pointSizeF(), 9.75 * s);
         QCOMPARE(zelle(5)->font().pointSizeF(), 10 * s);
     }
@@ -177,7 +179,7 @@ private slots:
         QTest::mouseClick(brett(), Qt::LeftButton, {}, zelle(150)->geometry().center());
         QVERIFY(!timer->isActive());
         QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
-        QCOMPARE(finde<QLabel>("Zahl_1")->text(), QStringLiteral("1"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_1")->text(), QStringLiteral("1"));
         aufGroesse(QSize(881, 318));
         QCOMPARE(zelle(150)->geometry(), QRect(672 - 208 + 16 * 0, 64 + 16 * 5, 17, 17));
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,7 +24,7 @@ class SteinrahmenTest : public FensterTest {
 
 private:
     SteinZelle* zelle(int i) { return finde<SteinZelle>(QStringLiteral("Stein_%1").arg(i)); }
-    QString zahl(int f) { return finde<QLabel>(QStringLiteral("Zahl_%1").arg(f))->text(); }
+    QString zahl(int f) { return finde<QAbstractButton>(QStringLiteral("Zahl_%1").arg(f))->text(); }
     QColor leer() { return fenster->palette().color(QPalette::Button); }
 
     // A pointer move over the point `ueber` of the window, as the platform delivers it: the cells let
@@ -73,8 +74,8 @@ private slots:
         }
         for (int f = 0; f < 4; ++f)
             QCOMPARE(zahl(f), QStringLiteral("0"));
-        auto* farbe0 = finde<QLabel>("AktivFarbe_0");
-        auto* farbe1 = finde<QLabel>("AktivFarbe_1");
+        auto* farbe0 = finde<QAbstractButton>("AktivFarbe_0");
+        auto* farbe1 = finde<QAbstractButton>("AktivFarbe_1");
         QCOMPARE(farbe0->palette().color(QPalette::Window), gelb);
         QCOMPARE(farbe1->palette().color(QPalette::Window), blau);
         QCOMPARE(farbe0->text(), QStringLiteral("X"));
@@ -194,8 +195,8 @@ private slots:
     {
         QTest::mouseClick(zelle(1), Qt::LeftButton);
         QTest::mouseClick(finde("AktivFarbe_1"), Qt::LeftButton);
-        QCOMPARE(finde<QLabel>("AktivFarbe_0")->text(), QString());
-        QCOMPARE(finde<QLabel>("AktivFarbe_1")->text(), QStringLiteral("X"));
+        QCOMPARE(finde<QAbstractButton>("AktivFarbe_0")->text(), QString());
+        QCOMPARE(finde<QAbstractButton>("AktivFarbe_1")->text(), QStringLiteral("X"));
         QTest::mouseClick(zelle(2), Qt::LeftButton);
         QCOMPARE(zelle(1)->hintergrund(), gelb);
         QCOMPARE(zelle(2)->hintergrund(), blau);

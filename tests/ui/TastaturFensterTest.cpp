@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,7 +241,7 @@ private slots:
         anz->selectAll();
         QTest::keyClicks(anz, QStringLiteral("4"));
         QTest::keyClick(anz, Qt::Key_Return);
-        QCOMPARE(finde<QLabel>("Zahl_0")->text(), QStringLiteral("4"));
+        QCOMPARE(finde<QAbstractButton>("Zahl_0")->text(), QStringLiteral("4"));
     }
 
     // A screen reader asks the cell the focus reached: it says it is focused, its name and what lies

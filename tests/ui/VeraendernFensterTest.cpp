@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +20,7 @@ class VeraendernFensterTest : public FensterTest {
 
 private:
     SteinZelle* zelle(int i) { return finde<SteinZelle>(fenster, QStringLiteral("Stein_%1").arg(i)); }
-    QLabel* zahl(int f) { return finde<QLabel>(fenster, QStringLiteral("Zahl_%1").arg(f)); }
+    QAbstractButton* zahl(int f) { return finde<QAbstractButton>(fenster, QStringLiteral("Zahl_%1").arg(f)); }
     QLineEdit* anz(int i) { return finde<QLineEdit>(fenster->verndr(), QStringLiteral("VerndAnz_%1").arg(i)); }
 
     VeraendernFenster* oeffne(int feld)

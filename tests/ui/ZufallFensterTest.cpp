@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -34,7 +35,7 @@ private:
     std::mt19937 zufall;
     // The controls that are checked after every event, looked up once.
     std::array<SteinZelle*, 400> zellen{};
-    std::array<QLabel*, Rahmen::kFelder> zahlen{};
+    std::array<QAbstractButton*, Rahmen::kFelder> zahlen{};
     std::array<QPushButton*, Rahmen::kFelder - 1> bndln{};
     std::array<QPushButton*, Rahmen::kFelder - 1> entBndln{};  // EntBndln_1..3
     QTimer* timer1 = nullptr;
@@ -278,7 +279,7 @@ private slots:
         for (std::size_t i = 0; i < zellen.size(); ++i)
             zellen[i] = finde<SteinZelle>(QStringLiteral("Stein_%1").arg(i));
         for (std::size_t f = 0; f < zahlen.size(); ++f)
-            zahlen[f] = finde<QLabel>(QStringLiteral("Zahl_%1").arg(f));
+            zahlen[f] = finde<QAbstractButton>(QStringLiteral("Zahl_%1").arg(f));
         for (std::size_t i = 0; i < bndln.size(); ++i) {
             bndln[i] = finde<QPushButton>(QStringLiteral("Bndln_%1").arg(i));
             entBndln[i] = finde<QPushButton>(QStringLiteral("EntBndln_%1").arg(i + 1));

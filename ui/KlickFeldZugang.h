@@ -5,13 +5,13 @@
 
 #include <QAccessibleWidget>
 
-class KlickLabel;
+class KlickFeld;
 
-// A clickable label as assistive tools see it: a button with a press action, or, for a colour
-// selector, a radio button that says whether it is checked.
-class KlickLabelZugang : public QAccessibleWidget {
+// A count label or colour selector as assistive tools see it: a button with a press action, or, for a
+// colour selector, a radio button that says whether it is checked, pressed the same way.
+class KlickFeldZugang : public QAccessibleWidget {
 public:
-    explicit KlickLabelZugang(KlickLabel* label);
+    explicit KlickFeldZugang(KlickFeld* feld);
 
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -21,9 +21,9 @@ public:
     void doAction(const QString& aktion) override;
     QStringList keyBindingsForAction(const QString& aktion) const override;
 
-    // For QAccessible::installFactory: serves the clickable labels, and nothing else.
+    // For QAccessible::installFactory: serves these boxes, and nothing else.
     static QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt);
 
 private:
-    KlickLabel* label() const;
+    KlickFeld* feld() const;
 };
