@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Orte.h"
-
 namespace {
 QLabel* label(QWidget* parent, const char* text = "")
 {

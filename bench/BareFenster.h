@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "Anordnung.h"
-#include "Orte.h"
+#include "Masse.h"
 
 class QLabel;
 

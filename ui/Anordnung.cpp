@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "KlickFeld.h"
+#include "Skalierung.h"
 
 void Anordnung::platziere(QWidget* w, const QRect& start)
 {

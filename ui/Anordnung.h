@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include "Masse.h"
+#include "Skalierung.h"
 
 class QWidget;
 

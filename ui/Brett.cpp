@@ -12,7 +12,8 @@
 
 #include "Anordnung.h"
 #include "Farbe.h"
-#include "Orte.h"
+#include "Masse.h"
+#include "Skalierung.h"
 #include "SteinZelle.h"
 #include "Texte.h"
 

@@ -13,6 +13,8 @@
 #include "Beruehrung.h"
 #include "Masse.h"
 #include "Rahmen.h"
+#include "Schrift.h"
+#include "Skalierung.h"
 #include "Tastatur.h"
 
 class Anordnung;

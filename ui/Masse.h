@@ -3,70 +3,23 @@
 
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
-#include <QFont>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 #include "Ort.h"
 
-// The windows are laid out in twips, turned into pixels by the table's own rule; Qt scales from there.
+// The one place where the windows turn twips into pixels, by the table's own rule; Qt scales from there.
 constexpr int px(int twips)
 {
     return Ort::pixel(twips);
 }
 
-inline QRect twipsRect(int links, int oben, int breite, int hoehe)
+// A control's place from the table, in pixels at the start size.
+inline QRect px(const Twips& t)
 {
-    return {px(links), px(oben), px(breite), px(hoehe)};
+    return {px(t.links), px(t.oben), px(t.breite), px(t.hoehe)};
 }
-
-// Every text of the windows that names a font is bold.
-inline QFont fetteSchrift(const char* familie, double punkte)
+inline QSize groesse(const Twips& t)
 {
-    QFont f(QString::fromLatin1(familie));
-    f.setPointSizeF(punkte);
-    f.setBold(true);
-    return f;
+    return px(t).size();
 }
-
-// How a window larger than its start size draws its controls: all by one factor, centred.
-struct Skalierung {
-    double s = 1.0;
-    double x0 = 0.0;  // offset of the scaled layout in the window
-    double y0 = 0.0;
-
-    // The largest factor at which a layout of `start` fits into `fenster`, never below 1.
-    static Skalierung fuer(QSize fenster, QSize start)
-    {
-        const double s =
-            std::max(1.0, std::min(double(fenster.width()) / start.width(), double(fenster.height()) / start.height()));
-        return {s, (fenster.width() - s * start.width()) / 2, (fenster.height() - s * start.height()) / 2};
-    }
-
-    // Width of a border line: one pixel at the start size, and as thick as the factor beyond.
-    int linie() const { return std::max(1, int(std::lround(s))); }
-
-    // A control's place at the start size, scaled. Left and top edges are rounded to the nearest
-    // pixel, and a control reaches a border line's width past its last scaled pixel: so two cells
-    // that overlapped by one pixel share one border line of the scaled width, with no gap.
-    QRect rect(const QRect& start) const
-    {
-        const auto x = [this](double v) { return int(std::lround(x0 + s * v)); };
-        const auto y = [this](double v) { return int(std::lround(y0 + s * v)); };
-        return {QPoint(x(start.left()), y(start.top())),
-                QPoint(x(start.right()) + linie() - 1, y(start.bottom()) + linie() - 1)};
-    }
-
-    QFont schrift(const QFont& start) const
-    {
-        QFont f = start;
-        f.setPointSizeF(start.pointSizeF() * s);
-        return f;
-    }
-
-    bool operator==(const Skalierung&) const = default;
-};

@@ -16,6 +16,7 @@
 #include "KlickFeld.h"
 #include "Masse.h"
 #include "MehrWeniger.h"
+#include "Schrift.h"
 #include "Texte.h"
 #include "VeraendernFenster.h"
 

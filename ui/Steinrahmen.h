@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "Anordnung.h"
-#include "Orte.h"
+#include "Masse.h"
 #include "Rahmen.h"
 #include "VeraendernFenster.h"
 

@@ -13,8 +13,9 @@
 #include <QWindow>
 
 #include "Masse.h"
-#include "Orte.h"
+#include "Schrift.h"
 #include "SkalierterStil.h"
+#include "Skalierung.h"
 #include "Texte.h"
 
 VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double s)

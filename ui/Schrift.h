@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Every text of the windows that names a font is bold.
+inline QFont fetteSchrift(const char* familie, double punkte)
+{
+    QFont f(QString::fromLatin1(familie));
+    f.setPointSizeF(punkte);
+    f.setBold(true);
+    return f;
+}
