@@ -92,6 +92,11 @@ std::string verndTitel()
     return "Verändern";
 }
 
+std::string ok()
+{
+    return "OK";
+}
+
 std::string schliessen()
 {
     return "Schließen";

@@ -32,6 +32,7 @@ std::string aktionWaehlen();
 // The main window's title, the count dialog's title and its close button.
 std::string fensterTitel();
 std::string verndTitel();
+std::string ok();
 std::string schliessen();
 
 std::string zahl(int feld, int anzahl);

@@ -67,7 +67,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     });
 
     okKnopf_->setObjectName(QStringLiteral("VerndOK"));
-    okKnopf_->setText(QStringLiteral("OK"));
+    okKnopf_->setText(QString::fromStdString(Texte::ok()));
     okKnopf_->setGeometry(sk.rect(px(Ort::verndOK)));
     okKnopf_->setDefault(true);
     connect(okKnopf_, &QPushButton::clicked, this, &VeraendernFenster::ok);

@@ -8,6 +8,7 @@
 // "X". The browser draws the whole frame from these alone, before any script has run; the script
 // then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
+// The template says <!--TITEL--> where the window title goes.
 
 #include <fstream>
 #include <iostream>
@@ -239,7 +240,7 @@ void Seite::dialog()
         html_ << "</label>";
     }
     auf("button", "VerndOK", Ort::verndOK, attr("type", "button") + attr("class", "ort"));
-    html_ << "OK</button></form></dialog>\n";
+    html_ << escape(Texte::ok()) << "</button></form></dialog>\n";
 }
 
 bool Seite::bauen()
@@ -266,10 +267,13 @@ int main(int argc, char** argv)
     try {
         std::ifstream ein(argv[1]);
         const std::string vorlage{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+        // The template's two marks: the window's title, and the frame.
+        const std::string titel = "<!--TITEL-->";
         const std::string marke = "<!--RAHMEN-->";
+        const std::size_t titelStelle = vorlage.find(titel);
         const std::size_t stelle = vorlage.find(marke);
-        if (!ein || stelle == std::string::npos) {
-            std::cerr << "seitenbau: " << argv[1] << " has no " << marke << "\n";
+        if (!ein || titelStelle == std::string::npos || stelle == std::string::npos || titelStelle > stelle) {
+            std::cerr << "seitenbau: " << argv[1] << " has no " << titel << " before " << marke << "\n";
             return 1;
         }
         const Rahmen r;
@@ -279,7 +283,9 @@ int main(int argc, char** argv)
             return 1;
         }
         std::ofstream html(argv[2]);
-        html << vorlage.substr(0, stelle) << seite.html() << vorlage.substr(stelle + marke.size());
+        html << vorlage.substr(0, titelStelle) << escape(Texte::fensterTitel())
+             << vorlage.substr(titelStelle + titel.size(), stelle - titelStelle - titel.size()) << seite.html()
+             << vorlage.substr(stelle + marke.size());
         std::ofstream stil(argv[3]);
         stil << seite.stil();
         return html && stil ? 0 : 1;
