@@ -35,8 +35,9 @@ bauen() {
 # The node packages of the page's tests and of the linter, from the committed lock file; none when
 # they are in place already.
 node_pakete() {
-  if ! cmp -s "$top/package-lock.json" "$top/node_modules/.package-lock.json" 2>/dev/null; then
-    (cd "$top" && npm ci --no-audit --no-fund --loglevel=error)
+  # npm's own copy in node_modules is written in another form, so the installed lock file is kept beside it.
+  if ! cmp -s "$top/package-lock.json" "$top/node_modules/.steinrahmen-lock.json" 2>/dev/null; then
+    (cd "$top" && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.steinrahmen-lock.json)
   fi
 }
 
