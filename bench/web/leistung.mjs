@@ -12,7 +12,9 @@ import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFil
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { browserStarten, dienen, dienstSchreiben, mitte, site, touchscreen } from '../../tests/web/hilfen.mjs';
+import { dienen } from '../../tests/web/dienen.mjs';
+import { dienstSchreiben, site } from '../../tests/web/hilfen.mjs';
+import { chromiumStarten } from '../../tests/web/treiber/puppeteer.mjs';
 
 const laeufe = Number(process.env.WIEDERHOLUNGEN ?? 10);
 const median = (werte) => {
@@ -29,6 +31,18 @@ const zuegeMessen = (page, art) =>
     window.addEventListener(a, () => (anfang = performance.now()), true);
     window.addEventListener(a, () => window.zuegeDauer.push(performance.now() - anfang));
   }, art);
+// A page of its own in a new browser profile, at the start size.
+async function neueSeite(context) {
+  const page = await context.newPage();
+  await page.setViewport({ width: 881, height: 318, hasTouch: true });
+  return page;
+}
+async function mitte(page, id) {
+  const r = await page.evaluate((i) => document.getElementById(i).getBoundingClientRect().toJSON(), id);
+  return [r.x + r.width / 2, r.y + r.height / 2];
+}
+// Stones in the first field, read from the page's own model.
+const gelegtIn0 = (page) => page.evaluate(async () => (await import('./modell.js')).rahmen.FeldAnzahl(0));
 function zeile(text, gut) {
   if (!gut) verfehlt = true;
   console.log(`${text}  ${gut ? 'ok' : 'MISSED'}`);
@@ -37,16 +51,19 @@ function zeile(text, gut) {
 // The site and the floor page are served together, so that both come from the same server.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-leistung-'));
 cpSync(site, ordner, { recursive: true });
-const bytes = readdirSync(site).reduce((summe, datei) => summe + statSync(join(site, datei)).size, 0);
+// What a browser with WebAssembly fetches: every file but the model built as JavaScript.
+const bytes = readdirSync(site)
+  .filter((datei) => datei !== 'steinrahmen-js.js')
+  .reduce((summe, datei) => summe + statSync(join(site, datei)).size, 0);
 
 const { server, adresse } = await dienen(ordner);
-const browser = await browserStarten();
+const browser = await chromiumStarten();
 try {
   // The floor: the frame's own elements as the page has built them, with its style sheet, as a
   // static page with no WebAssembly and no model, in a folder of its own with its own service worker,
   // made by the build's script and registered as the page registers its own.
   {
-    const page = await browser.newPage({ viewport: { width: 881, height: 318 } });
+    const page = await neueSeite(await browser.createBrowserContext());
     await page.goto(adresse);
     await page.waitForSelector('html[data-bereit="1"]');
     const [rahmen, elemente] = await page.evaluate(() => [document.getElementById('Steinrahmen').outerHTML, document.querySelectorAll('#Steinrahmen *').length]);
@@ -63,7 +80,7 @@ try {
     console.log(`floor       the page's ${elemente} elements, static`);
     await page.close();
   }
-  zeile(`site        ${(bytes / 1024).toFixed(1)} KB uncompressed  goal <= 250 KB`, bytes <= 250 * 1024);
+  zeile(`site        ${(bytes / 1024).toFixed(1)} KB uncompressed, with WebAssembly  goal <= 250 KB`, bytes <= 250 * 1024);
 
   // Time from the start of the navigation to the end of the first frame drawn with all 400 cells, for
   // the page and the floor alike: each animation frame looks whether the cells are there, and the
@@ -91,15 +108,16 @@ try {
       ['seite', ''],
       ['boden', 'boden/'],
     ]) {
-      const context = await browser.newContext({ viewport: { width: 881, height: 318 } });
-      await context.addInitScript(messen);
-      const erste = await context.newPage();
+      const context = await browser.createBrowserContext();
+      const erste = await neueSeite(context);
+      await erste.evaluateOnNewDocument(messen);
       await erste.goto(adresse + pfad);
       zeiten[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
       if (name === 'seite') zeiten.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
       await erste.evaluate(() => navigator.serviceWorker.ready);
       await erste.close();
-      const zweite = await context.newPage();
+      const zweite = await neueSeite(context);
+      await zweite.evaluateOnNewDocument(messen);
       await zweite.goto(adresse + pfad);
       zeiten[`${name}Zweit`].push(await (await zweite.waitForFunction(() => window.ersterFrame)).jsonValue());
       if (!(await zweite.evaluate(() => navigator.serviceWorker.controller))) throw new Error(`${name}: the second start came from the network`);
@@ -116,34 +134,39 @@ try {
   zeile(`2nd start   page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
 
   // A Ctrl sweep over 100 cells, row by row.
-  const context = await browser.newContext({ viewport: { width: 881, height: 318 } });
-  const page = await context.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await neueSeite(context);
   await page.goto(adresse);
   await page.waitForSelector('html[data-bereit="1"]');
   await zuegeMessen(page, 'mousemove');
-  await page.mouse.move(...Object.values(await mitte(page, 'Stein_0')));
+  await page.mouse.move(...(await mitte(page, 'Stein_0')));
   await page.keyboard.down('Control');
-  for (let i = 0; i < 100; ++i) await page.mouse.move(...Object.values(await mitte(page, `Stein_${i}`)));
+  for (let i = 0; i < 100; ++i) await page.mouse.move(...(await mitte(page, `Stein_${i}`)));
   await page.keyboard.up('Control');
   const dauer = await page.evaluate(() => window.zuegeDauer);
-  const gelegt = await page.evaluate(() => window.steinrahmenZustand().anzahl[0]);
+  const gelegt = await gelegtIn0(page);
   const m = median(dauer);
   zeile(`Ctrl sweep  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms a move  goal <= 1 ms`, m <= 1 && gelegt > 0);
   await context.close();
 
   // A finger dragged over 30 cells, row by row; each pointer move timed the same way.
   {
-    const context = await browser.newContext({ viewport: { width: 881, height: 318 }, hasTouch: true });
-    const page = await context.newPage();
+    const context = await browser.createBrowserContext();
+    const page = await neueSeite(context);
     await page.goto(adresse);
     await page.waitForSelector('html[data-bereit="1"]');
     await zuegeMessen(page, 'pointermove');
-    const finger = await touchscreen(page);
-    await finger.runter([await mitte(page, 'Stein_0')]);
-    for (let i = 1; i < 30; ++i) await finger.bewegen([await mitte(page, `Stein_${i}`)]);
-    await finger.hoch([]);
+    // Real touch points through the DevTools protocol.
+    const cdp = await page.createCDPSession();
+    const finger = async (type, id) => {
+      const [x, y] = id ? await mitte(page, id) : [0, 0];
+      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: id ? [{ x, y }] : [] });
+    };
+    await finger('touchStart', 'Stein_0');
+    for (let i = 1; i < 30; ++i) await finger('touchMove', `Stein_${i}`);
+    await finger('touchEnd');
     const dauer = await page.evaluate(() => window.zuegeDauer);
-    const gelegt = await page.evaluate(() => window.steinrahmenZustand().anzahl[0]);
+    const gelegt = await gelegtIn0(page);
     const m = median(dauer);
     const laengste = Math.max(...dauer);
     zeile(
@@ -154,7 +177,8 @@ try {
   }
 } finally {
   await browser.close();
-  server.kill();
+  server.closeAllConnections();
+  server.close();
   rmSync(ordner, { recursive: true, force: true });
 }
 process.exitCode = verfehlt ? 1 : 0;

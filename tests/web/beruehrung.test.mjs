@@ -8,13 +8,15 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
-import { fuerDieDatei, klick, mitte, seiteOeffnen, touchscreen, zeigtModell, zustand } from './hilfen.mjs';
+import {
+  fuerDieDatei, klick, mitte, motor, ohneFinger, seiteOeffnen, text, tippen, warteBis, zeigtModell, zustand,
+} from './hilfen.mjs';
 
 const u = fuerDieDatei();
 
 // Counts the browser's own menus that were let through, and whether the page scrolled or zoomed.
 async function beobachten(page) {
-  await page.evaluate(() => {
+  await page.auswerten(() => {
     window.menues = 0;
     window.addEventListener('contextmenu', (e) => {
       if (!e.defaultPrevented) window.menues += 1;
@@ -22,7 +24,7 @@ async function beobachten(page) {
   });
 }
 async function ruhig(page) {
-  return page.evaluate(() => ({
+  return page.auswerten(() => ({
     menues: window.menues,
     scrollX: window.scrollX,
     scrollY: window.scrollY,
@@ -35,21 +37,22 @@ const stillGehalten = { menues: 0, scrollX: 0, scrollY: 0, zoom: 1, auswahl: '' 
 const inhalt = async (page, f) => (await zustand(page)).inhalt[f];
 
 describe('a finger on the cells', () => {
-  test('tap lays, hold marks before the lift, drag lays, hold then drag marks; a second finger changes nothing', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+  test('tap lays, hold marks before the lift, drag lays, hold then drag marks; a second finger changes nothing', async (t) => {
+    const page = await seiteOeffnen(u);
+    if (ohneFinger(t, page)) return;
     await beobachten(page);
-    const finger = await touchscreen(page);
+    const { finger } = page;
 
     // A tap lays a stone, a second tap takes it again.
-    await finger.tippen(page, 'Stein_0');
+    await tippen(page, 'Stein_0');
     assert.equal((await inhalt(page, 0))[0], '1');
-    await finger.tippen(page, 'Stein_1');
-    await finger.tippen(page, 'Stein_1');
+    await tippen(page, 'Stein_1');
+    await tippen(page, 'Stein_1');
     assert.equal((await inhalt(page, 0)).slice(0, 2), '10');
 
     // A hold marks the stone, and the "X" is there while the finger is still down.
     await finger.runter([await mitte(page, 'Stein_0')]);
-    await page.waitForFunction(() => document.getElementById('Stein_0').textContent === 'X', null, { timeout: 2000 });
+    await warteBis(page, () => document.getElementById('Stein_0').textContent === 'X', undefined, 2000);
     assert.equal((await inhalt(page, 0))[0], '2');
     await finger.hoch([]);
     assert.equal((await inhalt(page, 0))[0], '2');
@@ -73,7 +76,7 @@ describe('a finger on the cells', () => {
     await finger.bewegen([await mitte(page, 'Stein_41')]);
     await finger.bewegen([{ x: 440, y: 300 }]);
     await finger.hoch([]);
-    await finger.tippen(page, 'Stein_45');
+    await tippen(page, 'Stein_45');
     assert.equal((await inhalt(page, 0)).slice(40, 46), '110001');
 
     // A second finger, down while the first holds still and lifted before it, changes nothing.
@@ -86,31 +89,34 @@ describe('a finger on the cells', () => {
     assert.equal((await inhalt(page, 0)).slice(50, 60), '1000000000');
 
     // A finger the platform takes away does nothing more, and the next one works.
-    await finger.runter([await mitte(page, 'Stein_70')]);
-    await finger.abbrechen();
-    await warten(700);
-    await finger.tippen(page, 'Stein_71');
-    assert.equal((await inhalt(page, 0)).slice(70, 72), '01');
+    if (finger.abbrechen) {
+      await finger.runter([await mitte(page, 'Stein_70')]);
+      await finger.abbrechen();
+      await warten(700);
+      await tippen(page, 'Stein_71');
+      assert.equal((await inhalt(page, 0)).slice(70, 72), '01');
+    } else t.diagnostic(`${motor}: a finger taken away by the platform can't be made; that step is left out`);
 
     await zeigtModell(page);
     assert.deepEqual(await ruhig(page), stillGehalten);
-    assert.deepEqual(page.fehler, []);
-    await page.context().close();
+    assert.deepEqual((await page.fehlerLesen()), []);
+    await page.schliessen();
   });
 
-  test('every gesture is refused in the source field while a bundle waits, and a tap in the target completes it', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+  test('every gesture is refused in the source field while a bundle waits, and a tap in the target completes it', async (t) => {
+    const page = await seiteOeffnen(u);
+    if (ohneFinger(t, page)) return;
     await beobachten(page);
-    const finger = await touchscreen(page);
+    const { finger } = page;
     for (let i = 10; i < 20; ++i) {
       await klick(page, `Stein_${i}`);
-      await klick(page, `Stein_${i}`, { button: 'right' });
+      await klick(page, `Stein_${i}`, { taste: 'rechts' });
     }
-    await finger.tippen(page, 'Bndln_0');
+    await tippen(page, 'Bndln_0');
     assert.equal((await zustand(page)).wartet, true);
     const vorher = await inhalt(page, 0);
 
-    await finger.tippen(page, 'Stein_0');
+    await tippen(page, 'Stein_0');
     await finger.runter([await mitte(page, 'Stein_10')]);
     await warten(700);
     await finger.hoch([]);
@@ -125,53 +131,53 @@ describe('a finger on the cells', () => {
     assert.equal((await zustand(page)).wartet, true);
     await zeigtModell(page);
 
-    await finger.tippen(page, 'Stein_105');
+    await tippen(page, 'Stein_105');
     const danach = await zustand(page);
     assert.equal(danach.wartet, false);
     assert.deepEqual(danach.anzahl, [0, 1, 0, 0]);
     await zeigtModell(page);
     assert.deepEqual(await ruhig(page), stillGehalten);
-    await page.context().close();
+    await page.schliessen();
   });
 });
 
 describe('a finger on the other controls', () => {
-  test('a tap presses what it hits: colour, arrows, buttons, a count and the dialog', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+  test('a tap presses what it hits: colour, arrows, buttons, a count and the dialog', async (t) => {
+    const page = await seiteOeffnen(u);
+    if (ohneFinger(t, page)) return;
     await beobachten(page);
-    const finger = await touchscreen(page);
 
-    await finger.tippen(page, 'AktivFarbe_1');
-    assert.equal(await page.textContent('#AktivFarbe_1'), 'X');
-    await finger.tippen(page, 'MehrWeniger_2_auf');
-    await finger.tippen(page, 'MehrWeniger_2_auf');
-    await finger.tippen(page, 'MehrWeniger_2_ab');
+    await tippen(page, 'AktivFarbe_1');
+    assert.equal(await text(page, 'AktivFarbe_1'), 'X');
+    await tippen(page, 'MehrWeniger_2_auf');
+    await tippen(page, 'MehrWeniger_2_auf');
+    await tippen(page, 'MehrWeniger_2_ab');
     assert.deepEqual((await zustand(page)).anzahl, [0, 0, 1, 0]);
     assert.equal((await zustand(page)).farben[2][0], '2');
 
     // A bundle with too few marked stones is refused; an unbundle of one marked stone waits.
-    await finger.tippen(page, 'Bndln_1');
+    await tippen(page, 'Bndln_1');
     assert.equal((await zustand(page)).wartet, false);
-    await klick(page, 'Stein_200', { button: 'right' });
-    await finger.tippen(page, 'EntBndln_2');
+    await klick(page, 'Stein_200', { taste: 'rechts' });
+    await tippen(page, 'EntBndln_2');
     assert.equal((await zustand(page)).wartet, true);
-    for (let i = 100; i < 110; ++i) await finger.tippen(page, `Stein_${i}`);
+    for (let i = 100; i < 110; ++i) await tippen(page, `Stein_${i}`);
     assert.equal((await zustand(page)).wartet, false);
     assert.deepEqual((await zustand(page)).anzahl, [0, 10, 0, 0]);
 
     // The count dialog, worked with a finger alone.
-    await finger.tippen(page, 'Zahl_1');
-    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), true);
-    await finger.tippen(page, 'VerndOpt_2');
-    await finger.tippen(page, 'VerndAnz_2');
-    await page.keyboard.type('4');
-    await finger.tippen(page, 'VerndOK');
-    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), false);
+    await tippen(page, 'Zahl_1');
+    assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
+    await tippen(page, 'VerndOpt_2');
+    await tippen(page, 'VerndAnz_2');
+    await page.tasten.schreiben('4');
+    await tippen(page, 'VerndOK');
+    assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), false);
     assert.deepEqual((await zustand(page)).anzahl, [0, 6, 0, 0]);
 
     await zeigtModell(page);
     assert.deepEqual(await ruhig(page), stillGehalten);
-    assert.deepEqual(page.fehler, []);
-    await page.context().close();
+    assert.deepEqual((await page.fehlerLesen()), []);
+    await page.schliessen();
   });
 });

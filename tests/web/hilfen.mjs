@@ -1,15 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page's tests share: the site served by Python's http.server on a free port of the loopback,
-// Debian's chromium driven by playwright-core, and the check that the page shows the model's state.
+// What the page's tests share: the site served on a free port of the loopback, a browser of the
+// engine that STEINRAHMEN_BROWSER names, and the check that the page shows the model's state.
 
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
+import { setTimeout as warten } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+
+import { dienen } from './dienen.mjs';
+import { browserStarten, motor, vorab } from './treiber.mjs';
+
+export { motor };
 
 export const site = process.env.STEINRAHMEN_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 
@@ -19,83 +25,89 @@ export function dienstSchreiben(ordner, dateien) {
   execFileSync('cmake', [`-DORDNER=${ordner}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, `-DDATEIEN=${dateien.join(';')}`, '-P', join(web, 'Version.cmake')]);
 }
 
-// Serves `ordner`; resolves to the server's process and its address.
-export function dienen(ordner = site) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', ordner, '0'], {
-      stdio: ['ignore', 'pipe', 'pipe'],
-    });
-    server.on('error', reject);
-    // Every request the server answered, as "GET /path".
-    server.anfragen = [];
-    server.stderr.on('data', (d) => {
-      for (const m of String(d).matchAll(/"(GET [^ ]*) HTTP/g)) server.anfragen.push(m[1]);
-    });
-    server.stdout.on('data', (d) => {
-      const m = /port (\d+)/.exec(String(d));
-      if (m) resolve({ server, adresse: `http://127.0.0.1:${m[1]}/` });
-    });
-  });
-}
-
 // For one test file: the site (or the folder `ordner()` names) served, and a browser started, before
 // its first test, and both ended after its last: `u.adresse`, `u.browser`, `u.server`.
 export function fuerDieDatei(ordner = () => site) {
   const u = {};
   before(async () => {
     Object.assign(u, await dienen(ordner()));
-    u.browser = await browserStarten();
+    const browser = await browserStarten();
+    // Every page still open is closed after the file's last test.
+    u.offen = [];
+    u.browser = {
+      ...browser,
+      neueSeite: async (groesse) => {
+        const page = await browser.neueSeite(groesse);
+        u.offen.push(page);
+        return page;
+      },
+    };
   });
   after(async () => {
-    await pixelLeserSchliessen();
-    await u.browser?.close();
-    u.server?.kill();
+    for (const page of u.offen ?? []) await page.schliessen().catch(() => {});
+    await u.browser?.schliessen();
+    u.server?.closeAllConnections();
+    u.server?.close();
   });
   return u;
 }
 
-// The machine's network is closed: chromium must not try to reach anything of its own.
-export async function browserStarten() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--font-render-hinting=none',
-    ],
-  });
+// A new page at the frame, ready for input, with storage of its own. `vorab` is code that the page
+// runs before any of its own scripts, as an init script.
+export async function seiteOeffnen(u, { breite = 881, hoehe = 318, vorab: eigenes = '' } = {}) {
+  const page = await u.browser.neueSeite({ breite, hoehe });
+  u.server.vorab = [vorab, eigenes].filter(Boolean).join('\n');
+  await page.gehe(u.adresse);
+  await bereit(page);
+  return page;
 }
 
-// A new page at the frame, ready for input; every page error or console error fails the test.
-export async function seiteOeffnen(browser, adresse, viewport = { width: 881, height: 318 }) {
-  const context = await browser.newContext({ viewport, locale: 'de-DE', hasTouch: true });
-  const page = await context.newPage();
-  page.fehler = [];
-  page.anfragen = [];
-  page.on('pageerror', (e) => page.fehler.push(String(e)));
-  page.on('console', (m) => {
-    if (m.type() === 'error') page.fehler.push(m.text());
-  });
-  page.on('request', (r) => page.anfragen.push(r.url()));
-  await page.goto(adresse);
-  await page.waitForSelector('html[data-bereit="1"]');
-  return page;
+// Until the page has wired every control to the model.
+export const bereit = (page) => warteBis(page, () => document.documentElement.dataset.bereit === '1');
+
+// Until `fn(arg)` is true in the page; fails after `ms`.
+export async function warteBis(page, fn, arg, ms = 5000) {
+  const ende = Date.now() + ms;
+  while (!(await page.auswerten(fn, arg))) {
+    if (Date.now() > ende) assert.fail(`waited ${ms} ms for ${fn}`);
+    await warten(20);
+  }
+}
+
+// A control's rectangle in the viewport; null while it is not shown.
+export async function rechteck(page, id) {
+  return page.auswerten((i) => {
+    const e = document.getElementById(i);
+    const r = e?.getBoundingClientRect();
+    return r && r.width > 0 ? { x: r.x, y: r.y, width: r.width, height: r.height } : null;
+  }, id);
 }
 
 // The centre of a control, in the viewport.
 export async function mitte(page, id) {
-  const r = await page.locator(`#${id}`).boundingBox();
+  const r = await rechteck(page, id);
+  assert.ok(r, `#${id} is not shown`);
   return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
 }
 
 export async function klick(page, id, optionen = {}) {
   const p = await mitte(page, id);
-  await page.mouse.click(p.x, p.y, optionen);
+  await page.maus.klick(p.x, p.y, optionen);
+}
+
+// What an element shows and says: its text, an attribute, whether it is shown, a box's value.
+export const text = (page, id) => page.auswerten((i) => document.getElementById(i).textContent, id);
+export const attribut = (page, id, name) => page.auswerten(([i, n]) => document.getElementById(i).getAttribute(n), [id, name]);
+export const sichtbar = async (page, id) => (await rechteck(page, id)) !== null;
+export const wert = (page, id) => page.auswerten((i) => document.getElementById(i).value, id);
+export const fokus = (page) => page.auswerten(() => document.activeElement?.id);
+
+// Types `text` into a box in place of what it held: a click into it, all selected, then the keys.
+export async function eintippen(page, id, eingabe) {
+  await klick(page, id);
+  await page.tasten.druecken('Control+a');
+  if (eingabe === '') await page.tasten.druecken('Backspace');
+  else await page.tasten.schreiben(eingabe);
 }
 
 // The model's state, read through the page's own model module: a module is loaded once per page, so
@@ -104,7 +116,7 @@ export async function klick(page, id, optionen = {}) {
 // colour digit '0' for an empty cell. With `mitSeite`, what the page shows too, read in the same task,
 // so that no blink falls between the two.
 async function modellZustand(page, mitSeite = false) {
-  return page.evaluate(async (mitSeite) => {
+  return page.auswerten(async (mitSeite) => {
     const { Rahmen, rahmen, tastatur } = await import('./modell.js');
     const felder = Array.from({ length: Rahmen.kFelder }, (_, f) => f);
     const zellen = felder.map((f) =>
@@ -166,48 +178,49 @@ export async function zeigtModell(page, nachricht) {
 
 export const zustand = (page) => modellZustand(page);
 
-// The pixels of a PNG as RGBA bytes, with its width: decoded by chromium in a blank page of its own,
-// since the frame's page lets no data: address in.
-let leser;
-export async function pixelLesen(png) {
-  if (!leser) leser = await (await browserStarten()).newPage();
-  return leser.evaluate(async (b64) => {
-    const bmp = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
-    const c = new OffscreenCanvas(bmp.width, bmp.height).getContext('2d');
-    c.drawImage(bmp, 0, 0);
-    return [[...c.getImageData(0, 0, bmp.width, bmp.height).data], bmp.width];
-  }, png.toString('base64'));
-}
-export async function pixelLeserSchliessen() {
-  await leser?.context().browser().close();
-  leser = undefined;
-}
-
-// Fingers on the screen through the DevTools protocol: real touch points, which the browser turns
-// into touch and pointer events. `punkte` lists every finger down, each as { x, y, id }.
-export async function touchscreen(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const senden = (type, punkte) =>
-    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: punkte.map(({ x, y, id = 0 }) => ({ x, y, id })) });
+// The viewport as pixels: `pixel(x, y)` is [r, g, b] there.
+export async function bildLesen(page) {
+  const png = PNG.sync.read(await page.bild());
   return {
-    runter: (punkte) => senden('touchStart', punkte),
-    bewegen: (punkte) => senden('touchMove', punkte),
-    hoch: (punkte) => senden('touchEnd', punkte),
-    abbrechen: () => senden('touchCancel', []),
-    // A finger laid on the control and lifted at once.
-    tippen: async (page, id) => {
-      const p = await mitte(page, id);
-      await senden('touchStart', [p]);
-      await senden('touchEnd', []);
+    png,
+    pixel: (x, y) => {
+      const i = (png.width * Math.round(y) + Math.round(x)) * 4;
+      return [png.data[i], png.data[i + 1], png.data[i + 2]];
     },
   };
+}
+
+// A finger laid on the control and lifted at once.
+export async function tippen(page, id) {
+  const p = await mitte(page, id);
+  await page.finger.runter([p]);
+  await page.finger.hoch([]);
+}
+
+// For a test that needs a finger: true, and the test says why it is skipped, where this engine's
+// automation can't make touch.
+export function ohneFinger(t, page) {
+  if (page.finger) return false;
+  t.skip(`${motor}: ${page.fingerFehlt}`);
+  return true;
 }
 
 // Tab (or Shift+Tab) until the element `id` holds the focus; fails after a full round.
 export async function tabZu(page, id, taste = 'Tab') {
   for (let i = 0; i < 40; ++i) {
-    if ((await page.evaluate(() => document.activeElement?.id)) === id) return;
-    await page.keyboard.press(taste);
+    if ((await fokus(page)) === id) return;
+    await page.tasten.druecken(taste);
   }
   assert.fail(`${id} never took the focus`);
 }
+
+// Code run first in a page, as an init script, that makes the browser refuse WebAssembly as an older
+// one does under the page's policy: every way to compile or instantiate a module throws EvalError.
+export const wasmVerweigert = `(() => {
+  // A function, not an arrow: 'new WebAssembly.Module()' must throw this, not a TypeError.
+  function nein() {
+    throw new EvalError("Refused to create a WebAssembly object because 'unsafe-eval' is not an allowed source of script");
+  }
+  for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming', 'Module', 'Instance'])
+    WebAssembly[name] = nein;
+})();`;

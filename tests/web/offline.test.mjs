@@ -10,7 +10,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
 
-import { dienstSchreiben, fuerDieDatei, klick, seiteOeffnen, site, zeigtModell, zustand } from './hilfen.mjs';
+import { setTimeout as warten } from 'node:timers/promises';
+
+import { bereit, dienstSchreiben, fuerDieDatei, klick, seiteOeffnen, site, zeigtModell, zustand } from './hilfen.mjs';
 
 // A copy of the site, which the test changes into a new version.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-offline-'));
@@ -30,7 +32,7 @@ function neueVersion() {
 
 // Which version each of the three files came from.
 const version = (page) =>
-  page.evaluate(() => ({
+  page.auswerten(() => ({
     // The comment after </html> becomes the document's own last child.
     html: [...document.childNodes].some((n) => n.nodeType === Node.COMMENT_NODE && n.data.trim() === 'zwei') ? 2 : 1,
     css: getComputedStyle(document.documentElement).getPropertyValue('--version').trim() === 'zwei' ? 2 : 1,
@@ -40,65 +42,73 @@ const version = (page) =>
 // Lays a stone and marks it: the model and the page both work.
 async function arbeitet(page) {
   await klick(page, 'Stein_3');
-  await klick(page, 'Stein_3', { button: 'right' });
+  await klick(page, 'Stein_3', { taste: 'rechts' });
   assert.equal((await zustand(page)).inhalt[0][3], '2');
   await zeigtModell(page);
 }
 
+// A new start of the page in a tab of the same browser, ready for input.
+async function neuerStart(erste, adresse) {
+  const page = await erste.neuerTab();
+  await page.gehe(adresse);
+  await bereit(page);
+  return page;
+}
+
 describe('offline', () => {
   test('a start with no network works after the first visit, and a new version runs whole at the next start', async () => {
-    const erste = await seiteOeffnen(u.browser, u.adresse);
-    const context = erste.context();
-    await erste.evaluate(() => navigator.serviceWorker.ready);
+    // The first visit installs the worker; started again, the page is one of its clients.
+    const erste = await seiteOeffnen(u);
+    await erste.auswerten(() => navigator.serviceWorker.ready);
+    await erste.neuLaden();
+    await bereit(erste);
+    assert.equal(await erste.auswerten(() => navigator.serviceWorker.controller !== null), true);
     await arbeitet(erste);
-    await erste.close();
 
-    // No network: the server sees no request, and the frame still starts and works.
-    await context.setOffline(true);
+    // No network: the page's files come from its cache, and the frame still starts and works. The
+    // server only sees the browser ask for the worker's script, which it does by itself (and for the
+    // test's own script that the server puts into the page).
+    u.server.getrennt = true;
     const gesehen = u.server.anfragen.length;
-    const offline = await context.newPage();
-    offline.fehler = [];
-    offline.on('pageerror', (e) => offline.fehler.push(String(e)));
-    await offline.goto(u.adresse);
-    await offline.waitForSelector('html[data-bereit="1"]');
+    const offline = await neuerStart(erste, u.adresse);
     await arbeitet(offline);
-    assert.deepEqual(u.server.anfragen.slice(gesehen), []);
-    assert.deepEqual(offline.fehler, []);
-    await offline.close();
-    await context.setOffline(false);
+    const fremd = (a) => a === 'GET /dienst.js' || a.startsWith('GET /.pruefung/');
+    assert.deepEqual(u.server.anfragen.slice(gesehen).filter((a) => !fremd(a)), []);
+    assert.deepEqual(await offline.fehlerLesen(), []);
+    await offline.schliessen();
+    u.server.getrennt = false;
 
     // A new version on the server. The start that finds it still runs the old one whole, while the
     // new one loads beside it.
     neueVersion();
-    const findet = await context.newPage();
-    await findet.goto(u.adresse);
-    await findet.waitForSelector('html[data-bereit="1"]');
+    const findet = await neuerStart(erste, u.adresse);
     assert.deepEqual(await version(findet), { html: 1, css: 1, js: 1 });
-    await findet.evaluate(async () => {
+    await findet.auswerten(async () => {
       const r = await navigator.serviceWorker.getRegistration();
       await r.update();
       while (!r.waiting) await new Promise((weiter) => setTimeout(weiter, 50));
     });
     await arbeitet(findet);
-    await findet.close();
+    await findet.schliessen();
 
-    // The next start runs the new version whole, even with no network, and the old cache is gone.
-    await context.setOffline(true);
+    // Once the old version's pages have closed, the next start runs the new version whole, even with
+    // no network, and the old cache is gone.
+    const leer = await erste.neuerTab();
+    await erste.schliessen();
+    u.server.getrennt = true;
     let naechste;
     for (let i = 0; i < 50; ++i) {
-      naechste = await context.newPage();
-      await naechste.goto(u.adresse);
-      await naechste.waitForSelector('html[data-bereit="1"]');
+      naechste = await neuerStart(leer, u.adresse);
       const v = await version(naechste);
       if (v.html === 2) break;
       // The old worker hands over only once its last page has closed, which takes the browser a moment.
       assert.deepEqual(v, { html: 1, css: 1, js: 1 });
-      await naechste.close();
-      await new Promise((weiter) => setTimeout(weiter, 100));
+      await naechste.schliessen();
+      await warten(100);
     }
     assert.deepEqual(await version(naechste), { html: 2, css: 2, js: 2 });
     await arbeitet(naechste);
-    assert.equal((await naechste.evaluate(() => caches.keys())).length, 1);
-    await context.close();
+    assert.equal((await naechste.auswerten(() => caches.keys())).length, 1);
+    u.server.getrennt = false;
   });
 });

@@ -7,7 +7,13 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { fuerDieDatei, klick, mitte, pixelLesen, seiteOeffnen, zeigtModell, zustand } from './hilfen.mjs';
+import { setTimeout as warten } from 'node:timers/promises';
+
+import {
+  bereit, bildLesen, eintippen, fuerDieDatei, klick, mitte, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
+  zeigtModell, zustand,
+} from './hilfen.mjs';
+import { vorab } from './treiber.mjs';
 
 const u = fuerDieDatei();
 
@@ -19,19 +25,13 @@ const desktopZelle = (i) => {
   return { x: 672 - 208 * f + 16 * c, y: 64 + 16 * r, width: 17, height: 17 };
 };
 
-// One pixel's colour in a screenshot, as [r, g, b].
-async function pixel(page, x, y) {
-  const [d] = await pixelLesen(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
-  return [d[0], d[1], d[2]];
-}
-
 describe('the start', () => {
   test('shows the desktop frame at its places, with its texts and colours', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     // The desktop's title with its blank; the browser itself shows titles stripped.
-    assert.equal(await page.evaluate(() => document.querySelector('title').textContent), 'http://steinrahmen.example.org/ ');
-    assert.equal(await page.getAttribute('html', 'lang'), 'de');
-    const rects = await page.evaluate(() =>
+    assert.equal(await page.auswerten(() => document.querySelector('title').textContent), 'http://steinrahmen.example.org/ ');
+    assert.equal(await page.auswerten(() => document.documentElement.lang), 'de');
+    const rects = await page.auswerten(() =>
       Array.from({ length: 400 }, (_, i) => {
         const r = document.getElementById(`Stein_${i}`).getBoundingClientRect();
         return { x: r.x, y: r.y, width: r.width, height: r.height };
@@ -47,68 +47,69 @@ describe('the start', () => {
       Bndln_0: [632, 160, 33, 17], EntBndln_3: [216, 112, 33, 17], AktivFarbe_0: [440, 32, 17, 17], AktivFarbe_1: [424, 32, 17, 17],
     };
     for (const [id, [x, y, width, height]] of Object.entries(orte))
-      assert.deepEqual(await page.locator(`#${id}`).boundingBox(), { x, y, width, height }, id);
+      assert.deepEqual(await rechteck(page, id), { x, y, width, height }, id);
 
     await zeigtModell(page);
-    assert.deepEqual(await page.locator('.zahl').allTextContents(), ['0', '0', '0', '0']);
-    assert.equal(await page.textContent('#AktivFarbe_0'), 'X');
-    assert.equal(await page.textContent('#Bndln_1'), '<--');
-    assert.equal(await page.textContent('#EntBndln_1'), '-->');
+    assert.deepEqual(await page.auswerten(() => [...document.querySelectorAll('.zahl')].map((e) => e.textContent)), ['0', '0', '0', '0']);
+    assert.equal(await text(page, 'AktivFarbe_0'), 'X');
+    assert.equal(await text(page, 'Bndln_1'), '<--');
+    assert.equal(await text(page, 'EntBndln_1'), '-->');
     // Yellow and blue selectors, a light cell inside its black border.
-    assert.deepEqual(await pixel(page, 442, 46), [255, 255, 0]);
-    assert.deepEqual(await pixel(page, 426, 46), [0, 0, 255]);
-    assert.deepEqual(await pixel(page, 680, 72), [239, 239, 239]);
-    assert.deepEqual(await pixel(page, 672, 72), [0, 0, 0]);
-    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Zahl_0')).fontFamily.split(',')[0]), 'Arial');
-    assert.deepEqual(page.fehler, []);
+    const bild = await bildLesen(page);
+    assert.deepEqual(bild.pixel(442, 46), [255, 255, 0]);
+    assert.deepEqual(bild.pixel(426, 46), [0, 0, 255]);
+    assert.deepEqual(bild.pixel(680, 72), [239, 239, 239]);
+    assert.deepEqual(bild.pixel(672, 72), [0, 0, 0]);
+    assert.equal(await page.auswerten(() => getComputedStyle(document.getElementById('Zahl_0')).fontFamily.split(',')[0]), 'Arial');
+    assert.deepEqual((await page.fehlerLesen()), []);
   });
 });
 
 describe('the mouse', () => {
   test('lays, takes, marks, sweeps and deletes, with a double click as two presses', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     // Whether the menu event of each right click was cancelled, seen after the page's own listener.
-    await page.evaluate(() => {
+    await page.auswerten(() => {
       window.menueVerhindert = [];
       window.addEventListener('contextmenu', (e) => window.menueVerhindert.push(e.defaultPrevented));
     });
     await klick(page, 'Stein_0');
     await klick(page, 'Stein_1');
-    await klick(page, 'Stein_1', { button: 'right' });
-    assert.equal(await page.textContent('#Stein_1'), 'X');
+    await klick(page, 'Stein_1', { taste: 'rechts' });
+    assert.equal(await text(page, 'Stein_1'), 'X');
     // The browser's menu stays away from the frame: the real right click's menu event was cancelled.
-    assert.deepEqual(await page.evaluate(() => window.menueVerhindert), [true]);
+    assert.deepEqual(await page.auswerten(() => window.menueVerhindert), [true]);
     await klick(page, 'Stein_0');
     assert.deepEqual((await zustand(page)).anzahl, [1, 0, 0, 0]);
     // Two presses: laid and taken again.
-    await klick(page, 'Stein_7', { clickCount: 2 });
+    await klick(page, 'Stein_7', { anzahl: 2 });
     assert.equal((await zustand(page)).inhalt[0][7], '0');
     await zeigtModell(page);
 
     // The blue colour, then a Ctrl sweep over a row without a button held, crossing into field 1.
     await klick(page, 'AktivFarbe_1');
-    assert.equal(await page.textContent('#AktivFarbe_1'), 'X');
-    await page.mouse.move(...Object.values(await mitte(page, 'Stein_122')));
-    await page.keyboard.down('Control');
-    for (let i = 122; i < 130; ++i) await page.mouse.move(...Object.values(await mitte(page, `Stein_${i}`)), { steps: 3 });
-    await page.keyboard.up('Control');
+    assert.equal(await text(page, 'AktivFarbe_1'), 'X');
+    await page.maus.bewegen(...Object.values(await mitte(page, 'Stein_122')));
+    await page.tasten.runter('Control');
+    for (let i = 122; i < 130; ++i) await page.maus.bewegen(...Object.values(await mitte(page, `Stein_${i}`)), { schritte: 3 });
+    await page.tasten.hoch('Control');
     assert.equal((await zustand(page)).inhalt[1].slice(20, 30), '0011111111');
     assert.equal((await zustand(page)).farben[1].slice(22, 30), '22222222');
     // A Shift sweep with the left button held marks them.
-    await page.keyboard.down('Shift');
-    await page.mouse.move(...Object.values(await mitte(page, 'Stein_124')));
-    await page.mouse.down();
-    for (let i = 125; i < 128; ++i) await page.mouse.move(...Object.values(await mitte(page, `Stein_${i}`)), { steps: 3 });
-    await page.mouse.up();
-    await page.keyboard.up('Shift');
+    await page.tasten.runter('Shift');
+    await page.maus.bewegen(...Object.values(await mitte(page, 'Stein_124')));
+    await page.maus.runter();
+    for (let i = 125; i < 128; ++i) await page.maus.bewegen(...Object.values(await mitte(page, `Stein_${i}`)), { schritte: 3 });
+    await page.maus.hoch();
+    await page.tasten.hoch('Shift');
     await zeigtModell(page);
     // The press with Shift is a press: it takes Stein_124 away; the moves mark the three after it.
     assert.equal((await zustand(page)).inhalt[1].slice(22, 30), '11022211');
 
     // Backspace deletes the marks of the current field, and never leaves the page.
-    const vorher = page.url();
-    await page.keyboard.press('Backspace');
-    assert.equal(page.url(), vorher);
+    const vorher = (await page.adresse());
+    await page.tasten.druecken('Backspace');
+    assert.equal((await page.adresse()), vorher);
     assert.equal((await zustand(page)).inhalt[1].includes('2'), false);
     await zeigtModell(page);
 
@@ -118,42 +119,40 @@ describe('the mouse', () => {
     await klick(page, 'MehrWeniger_3_ab');
     assert.equal((await zustand(page)).anzahl[3], 1);
     await zeigtModell(page);
-    assert.deepEqual(page.fehler, []);
+    assert.deepEqual((await page.fehlerLesen()), []);
   });
 
   // Browsers that go back on Backspace do it as the key's default action; the page cancels it, which
   // a listener after the page's own sees.
   test('Backspace never navigates back, with a page before this one', async () => {
-    const context = await u.browser.newContext({ viewport: { width: 881, height: 318 } });
-    await context.addInitScript(() => {
+    const page = await u.browser.neueSeite({ breite: 881, hoehe: 318 });
+    u.server.vorab = `${vorab}
       window.rueckVerhindert = [];
       window.addEventListener('keydown', (e) => {
         if (e.key === 'Backspace') window.rueckVerhindert.push(e.defaultPrevented);
-      });
-    });
-    const page = await context.newPage();
-    await page.goto(`${u.adresse}icon-32.png`);
-    await page.goto(u.adresse);
-    await page.waitForSelector('html[data-bereit="1"]');
-    await page.keyboard.press('Backspace');
+      });`;
+    await page.gehe(`${u.adresse}icon-32.png`);
+    await page.gehe(u.adresse);
+    await bereit(page);
+    await page.tasten.druecken('Backspace');
     await klick(page, 'Stein_3');
-    await page.keyboard.press('Backspace');
-    assert.deepEqual(await page.evaluate(() => window.rueckVerhindert), [true, true]);
-    assert.equal(new URL(page.url()).pathname, '/');
-    await context.close();
+    await page.tasten.druecken('Backspace');
+    assert.deepEqual(await page.auswerten(() => window.rueckVerhindert), [true, true]);
+    assert.equal(new URL(await page.adresse()).pathname, '/');
+    await page.schliessen();
   });
 });
 
 describe('the moves', () => {
   test('a bundle blinks, refuses other work and completes; then an unbundle', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     for (let i = 0; i < 12; ++i) await klick(page, 'MehrWeniger_0_auf');
-    for (let i = 0; i < 10; ++i) await klick(page, `Stein_${i}`, { button: 'right' });
+    for (let i = 0; i < 10; ++i) await klick(page, `Stein_${i}`, { taste: 'rechts' });
     await klick(page, 'Bndln_0');
     assert.equal((await zustand(page)).wartet, true);
     // The caption goes and comes back at the blink's pace.
-    await page.waitForFunction(() => document.getElementById('Bndln_0').textContent === '', null, { timeout: 2000 });
-    await page.waitForFunction(() => document.getElementById('Bndln_0').textContent === '<--', null, { timeout: 2000 });
+    await warteBis(page, () => document.getElementById('Bndln_0').textContent === '', undefined, 2000);
+    await warteBis(page, () => document.getElementById('Bndln_0').textContent === '<--', undefined, 2000);
 
     // Refused while the bundle waits: field 2, the source's spin arrow, another count's dialog.
     await klick(page, 'Stein_200');
@@ -162,90 +161,89 @@ describe('the moves', () => {
     const z = await zustand(page);
     assert.deepEqual(z.anzahl, [12, 0, 0, 0]);
     assert.equal(z.dialog, false);
-    assert.equal(await page.locator('#Veraendern').isVisible(), false);
+    assert.equal(await sichtbar(page, 'Veraendern'), false);
 
     // One stone in field 1 completes it.
     await klick(page, 'Stein_150');
     const fertig = await zustand(page);
     assert.deepEqual(fertig.anzahl, [2, 1, 0, 0]);
     assert.equal(fertig.wartet, false);
-    await page.waitForTimeout(600);
-    assert.equal(await page.textContent('#Bndln_0'), '<--');
+    await warten(600);
+    assert.equal(await text(page, 'Bndln_0'), '<--');
     await zeigtModell(page);
 
     // Unbundle the stone of field 1 into ten of field 0, laid with the up arrow.
-    await klick(page, 'Stein_150', { button: 'right' });
+    await klick(page, 'Stein_150', { taste: 'rechts' });
     await klick(page, 'EntBndln_1');
-    await page.waitForFunction(() => document.getElementById('EntBndln_1').textContent === '', null, { timeout: 2000 });
+    await warteBis(page, () => document.getElementById('EntBndln_1').textContent === '', undefined, 2000);
     for (let i = 0; i < 10; ++i) await klick(page, 'MehrWeniger_0_auf');
     const ende = await zustand(page);
     assert.deepEqual(ende.anzahl, [12, 0, 0, 0]);
     assert.equal(ende.wartet, false);
-    await page.waitForTimeout(600);
+    await warten(600);
     await zeigtModell(page);
-    assert.equal(await page.textContent('#EntBndln_1'), '-->');
-    assert.deepEqual(page.fehler, []);
+    assert.equal(await text(page, 'EntBndln_1'), '-->');
+    assert.deepEqual((await page.fehlerLesen()), []);
   });
 });
 
 describe('the count dialog', () => {
   test('opens over the frame with focus in its first box, reads numbers, and keeps the mends', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     for (const i of [0, 1, 2]) await klick(page, `Stein_${i}`);
     await klick(page, 'Zahl_0');
-    const dialog = page.locator('#Veraendern');
-    assert.equal(await dialog.isVisible(), true);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'VerndAnz_0');
-    assert.deepEqual(await page.locator('.vernd-op').allTextContents(), ['1. Feld  =', '1. Feld  +', '1. Feld  \u2013']);
-    assert.equal(await page.inputValue('#VerndAnz_0'), '3');
+    assert.equal(await sichtbar(page, 'Veraendern'), true);
+    assert.equal(await page.auswerten(() => document.activeElement.id), 'VerndAnz_0');
+    assert.deepEqual(await page.auswerten(() => [...document.querySelectorAll('.vernd-op')].map((e) => e.textContent)), ['1. Feld  =', '1. Feld  +', '1. Feld  \u2013']);
+    assert.equal(await wert(page, 'VerndAnz_0'), '3');
     // Not modal: the frame goes on working under it.
     for (const i of [3, 4, 5]) await klick(page, `Stein_${i}`);
-    assert.equal(await page.textContent('#Zahl_0'), '6');
+    assert.equal(await text(page, 'Zahl_0'), '6');
     // A click into the second box chooses its row; raising counts from the stones there at OK.
     await klick(page, 'VerndAnz_1');
-    assert.equal(await page.isChecked('#VerndOpt_1'), true);
-    await page.keyboard.type('1');
+    assert.equal(await page.auswerten(() => document.getElementById('VerndOpt_1').checked), true);
+    await page.tasten.schreiben('1');
     await klick(page, 'VerndOK');
-    assert.equal(await dialog.isVisible(), false);
+    assert.equal(await sichtbar(page, 'Veraendern'), false);
     assert.deepEqual((await zustand(page)).anzahl, [7, 0, 0, 0]);
     await zeigtModell(page);
 
     // Enter is OK: a hexadecimal number sets the count.
     await klick(page, 'Zahl_1');
-    await page.fill('#VerndAnz_0', '&H10');
-    await page.keyboard.press('Enter');
-    assert.equal(await dialog.isVisible(), false);
+    await eintippen(page, 'VerndAnz_0', '&H10');
+    await page.tasten.druecken('Enter');
+    assert.equal(await sichtbar(page, 'Veraendern'), false);
     assert.deepEqual((await zustand(page)).anzahl, [7, 16, 0, 0]);
 
     // Escape closes without applying; Backspace in a box edits the box, not the frame.
-    await klick(page, 'Stein_0', { button: 'right' });
+    await klick(page, 'Stein_0', { taste: 'rechts' });
     await klick(page, 'Zahl_0');
-    await page.keyboard.press('End');
-    await page.keyboard.press('Backspace');
-    assert.equal(await page.inputValue('#VerndAnz_0'), '');
+    await page.tasten.druecken('End');
+    await page.tasten.druecken('Backspace');
+    assert.equal(await wert(page, 'VerndAnz_0'), '');
     assert.equal((await zustand(page)).inhalt[0][0], '2');
-    await page.keyboard.press('Escape');
-    assert.equal(await dialog.isVisible(), false);
+    await page.tasten.druecken('Escape');
+    assert.equal(await sichtbar(page, 'Veraendern'), false);
     assert.equal((await zustand(page)).dialog, false);
     assert.deepEqual((await zustand(page)).anzahl, [7, 16, 0, 0]);
 
     // Lowering past zero and raising past 100 change nothing.
     await klick(page, 'Zahl_1');
     await klick(page, 'VerndAnz_2');
-    await page.keyboard.type('17');
+    await page.tasten.schreiben('17');
     await klick(page, 'VerndOK');
     await klick(page, 'Zahl_1');
     await klick(page, 'VerndAnz_1');
-    await page.keyboard.type('85');
-    await page.keyboard.press('Enter');
+    await page.tasten.schreiben('85');
+    await page.tasten.druecken('Enter');
     assert.deepEqual((await zustand(page)).anzahl, [7, 16, 0, 0]);
 
     // A second count click brings the open dialog back, for its own field.
     await klick(page, 'Zahl_2');
     await klick(page, 'Stein_399');
     await klick(page, 'Zahl_3');
-    assert.deepEqual(await page.locator('.vernd-op').first().textContent(), '3. Feld  =');
-    await page.fill('#VerndAnz_0', '100');
+    assert.deepEqual(await page.auswerten(() => document.querySelector('.vernd-op').textContent), '3. Feld  =');
+    await eintippen(page, 'VerndAnz_0', '100');
     await klick(page, 'VerndOK');
     assert.deepEqual((await zustand(page)).anzahl, [7, 16, 100, 1]);
     await zeigtModell(page);
@@ -254,11 +252,11 @@ describe('the count dialog', () => {
     await klick(page, 'Zahl_0');
     await klick(page, 'VerndSchliessen');
     assert.equal((await zustand(page)).dialog, false);
-    await page.keyboard.press('Backspace');
+    await page.tasten.druecken('Backspace');
     assert.equal((await zustand(page)).inhalt[0][0], '0');
-    assert.equal(await page.textContent('#Zahl_0'), '6');
+    assert.equal(await text(page, 'Zahl_0'), '6');
     await zeigtModell(page);
-    assert.deepEqual(page.fehler, []);
+    assert.deepEqual((await page.fehlerLesen()), []);
   });
 });
 
@@ -269,56 +267,59 @@ describe('scaling', () => {
     ['below the start size', 600, 260],
   ]) {
     test(`shows the whole frame centred, seamless and hit where drawn: ${name}`, async () => {
-      const page = await seiteOeffnen(u.browser, u.adresse, { width, height });
+      const page = await seiteOeffnen(u, { breite: width, hoehe: height });
       const s = Math.min(width / 881, height / 318);
-      const rahmen = await page.locator('#Steinrahmen').boundingBox();
+      const rahmen = await rechteck(page, 'Steinrahmen');
       assert.ok(Math.abs(rahmen.width - 881 * s) < 0.5 && Math.abs(rahmen.height - 318 * s) < 0.5, JSON.stringify(rahmen));
       assert.ok(Math.abs(rahmen.x - (width - rahmen.width) / 2) < 0.5 && Math.abs(rahmen.y - (height - rahmen.height) / 2) < 0.5);
       assert.deepEqual(
-        await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
+        await page.auswerten(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
         [width, height],
       );
       // A full field: a cell's border meets its neighbour's with no gap of the window's colour.
       await klick(page, 'Zahl_0');
-      await page.fill('#VerndAnz_0', '100');
+      await eintippen(page, 'VerndAnz_0', '100');
       await klick(page, 'VerndOK');
-      const a = await page.locator('#Stein_0').boundingBox();
-      const b = await page.locator('#Stein_99').boundingBox();
-      const bild = await page.screenshot({ clip: { x: a.x + 1, y: a.y + 1, width: b.x + b.width - a.x - 2, height: b.y + b.height - a.y - 2 } });
-      const [d] = await pixelLesen(bild);
+      const a = await rechteck(page, 'Stein_0');
+      const b = await rechteck(page, 'Stein_99');
+      const bild = await bildLesen(page);
       // The window's light grey has a blue part; no yellow stone nor black line mixes one in.
       let luecken = 0;
-      for (let i = 0; i < d.length; i += 4) if (d[i + 2] > 120) ++luecken;
+      for (let y = Math.ceil(a.y + 1); y < b.y + b.height - 1; ++y)
+        for (let x = Math.ceil(a.x + 1); x < b.x + b.width - 1; ++x) if (bild.pixel(x, y)[2] > 120) ++luecken;
       assert.equal(luecken, 0);
       // Clicks near the corners of a cell's inside land in that cell: two right presses mark and unmark.
       for (const i of [11, 55, 98]) {
-        const r = await page.locator(`#Stein_${i}`).boundingBox();
-        await page.mouse.click(r.x + 2.5 * s, r.y + 2.5 * s, { button: 'right' });
+        const r = await rechteck(page, `Stein_${i}`);
+        await page.maus.klick(r.x + 2.5 * s, r.y + 2.5 * s, { taste: 'rechts' });
         assert.equal((await zustand(page)).inhalt[0][i], '2', `Stein_${i} oben links`);
-        await page.mouse.click(r.x + 14 * s, r.y + 14 * s, { button: 'right' });
+        await page.maus.klick(r.x + 14 * s, r.y + 14 * s, { taste: 'rechts' });
         assert.equal((await zustand(page)).inhalt[0][i], '1', `Stein_${i} unten rechts`);
       }
       await zeigtModell(page);
-      assert.deepEqual(page.fehler, []);
+      assert.deepEqual((await page.fehlerLesen()), []);
     });
   }
 });
 
 describe('privacy', () => {
   test('the page fetches only its own files and keeps nothing', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     await klick(page, 'Stein_0');
     await klick(page, 'Zahl_0');
     await klick(page, 'VerndOK');
+    // Every file the page fetched, as the browser counts them, and every refusal of the page's policy.
     const eigene = new URL(u.adresse).origin;
-    console.log(`requests: ${page.anfragen.join(' ')}`);
-    for (const url of page.anfragen) assert.equal(new URL(url).origin, eigene, url);
-    assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ['', 0, 0]);
-    assert.deepEqual(await page.context().cookies(), []);
+    const anfragen = await page.auswerten(() => performance.getEntriesByType('resource').map((e) => e.name));
+    console.log(`requests: ${anfragen.join(' ')}`);
+    for (const url of anfragen) assert.equal(new URL(url).origin, eigene, url);
+    assert.deepEqual(await page.auswerten(() => [document.cookie, localStorage.length, sessionStorage.length]), ['', 0, 0]);
     // The policy at work: no inline script, no style attribute, no other address; WebAssembly is
     // allowed, or nothing above would have worked. (Code run by the test driver is exempt from the
     // policy, so eval can't be tried from here.)
-    const wirkung = await page.evaluate(async () => {
+    const wirkung = await page.auswerten(async () => {
+      const verweigert = [];
+      document.addEventListener('securitypolicyviolation', (e) => verweigert.push(e.effectiveDirective));
       const s = document.createElement('script');
       s.textContent = 'window.eingeschleust = true;';
       document.body.append(s);
@@ -326,10 +327,13 @@ describe('privacy', () => {
       d.setAttribute('style', 'width: 123px');
       document.body.append(d);
       const fremd = await fetch('http://127.0.0.2:9/').then(() => true, () => false);
-      return [window.eingeschleust ?? false, d.getBoundingClientRect().width === 123, fremd];
+      await new Promise((weiter) => setTimeout(weiter, 100));
+      return [window.eingeschleust ?? false, d.getBoundingClientRect().width === 123, fremd, verweigert.sort()];
     });
-    assert.deepEqual(wirkung, [false, false, false]);
+    assert.deepEqual(wirkung, [false, false, false, ['connect-src', 'script-src-elem', 'style-src-attr']]);
     // The only errors are the policy's own reports of what it refused.
-    assert.ok(page.fehler.length >= 3 && page.fehler.every((f) => f.includes('Content Security Policy')), page.fehler.join('\n'));
+    const fehler = await page.fehlerLesen();
+    assert.ok(fehler.every((f) => /Content[ -]Security[ -]Policy/i.test(f)), fehler.join('\n'));
+    await page.schliessen();
   });
 });

@@ -6,7 +6,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { fuerDieDatei, klick, seiteOeffnen, tabZu, zeigtModell, zustand } from './hilfen.mjs';
+import { attribut, bereit, fokus, fuerDieDatei, klick, motor, seiteOeffnen, tabZu, text, zeigtModell, zustand } from './hilfen.mjs';
+import { NichtMoeglich } from './treiber.mjs';
 
 const u = fuerDieDatei();
 
@@ -17,7 +18,7 @@ async function tasten(page, folge) {
     const [, mod, name] = /^(?:([CS])-)?(.+)$/.exec(t);
     const taste = namen[name];
     assert.ok(taste, `unknown key ${name}`);
-    await page.keyboard.press(mod ? `${mod === 'C' ? 'Control' : 'Shift'}+${taste}` : taste);
+    await page.tasten.druecken(mod ? `${mod === 'C' ? 'Control' : 'Shift'}+${taste}` : taste);
   }
 }
 
@@ -43,113 +44,119 @@ const faelle = [
 describe('the keys on the cells', () => {
   let page;
   before(async () => {
-    page = await seiteOeffnen(u.browser, u.adresse);
+    page = await seiteOeffnen(u);
   });
-  after(async () => page.context().close());
+  after(async () => page.schliessen());
 
   for (const fall of faelle) {
-    test(fall.name, async () => {
-      await page.reload();
-      await page.waitForSelector('html[data-bereit="1"]');
+    test(fall.name, async (t) => {
+      await page.neuLaden();
+      await bereit(page);
       if (fall.wartet) {
         for (let i = 10; i < 20; ++i) {
           await klick(page, `Stein_${i}`);
-          await klick(page, `Stein_${i}`, { button: 'right' });
+          await klick(page, `Stein_${i}`, { taste: 'rechts' });
         }
         await klick(page, 'Bndln_0');
         assert.equal((await zustand(page)).wartet, true);
       }
       const vorher = (await zustand(page)).inhalt[0];
       await tabZu(page, 'Brett');
-      await tasten(page, fall.folge);
+      try {
+        await tasten(page, fall.folge);
+      } catch (e) {
+        if (!(e instanceof NichtMoeglich)) throw e;
+        t.skip(`${motor}: ${e.message}`);
+        return;
+      }
       const z = await zustand(page);
       assert.equal(z.inhalt[0].slice(0, 4), fall.feld0);
       assert.equal(z.wartet, fall.wartetDanach ?? false);
       if (fall.wartetDanach) assert.equal(z.inhalt[0], vorher);
       await zeigtModell(page);
-      assert.equal(page.url(), `${u.adresse}`);
+      assert.equal(await page.adresse(), u.adresse);
     });
   }
 });
 
 describe('the focus', () => {
   test('goes round in screen order, with no trap, and the cells are one stop', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     const reihe = [];
     for (let i = 0; i < 25; ++i) {
-      await page.keyboard.press('Tab');
-      reihe.push(await page.evaluate(() => document.activeElement.id));
+      await page.tasten.druecken('Tab');
+      reihe.push(await fokus(page));
     }
     const feld = (f) => [`Zahl_${f}`, `MehrWeniger_${f}_auf`, `MehrWeniger_${f}_ab`, ...(f > 0 ? [`EntBndln_${f}`, `Bndln_${f - 1}`] : [])];
     const runde = ['AktivFarbe_1', 'AktivFarbe_0', 'Brett', ...feld(3), ...feld(2), ...feld(1), ...feld(0)];
     assert.deepEqual(reihe.slice(0, runde.length), runde);
     // Shift+Tab leaves the cells backwards as well.
     await tabZu(page, 'Brett');
-    await page.keyboard.press('Shift+Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'AktivFarbe_0');
-    await page.context().close();
+    await page.tasten.druecken('Shift+Tab');
+    assert.equal(await fokus(page), 'AktivFarbe_0');
+    await page.schliessen();
   });
 
   test('counts and colours are pressed by Space and Enter; the cells enter at the current field and follow the arrows', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     await tabZu(page, 'AktivFarbe_1');
-    await page.keyboard.press('Space');
-    assert.equal(await page.getAttribute('#AktivFarbe_1', 'aria-checked'), 'true');
-    assert.equal(await page.getAttribute('#AktivFarbe_0', 'aria-checked'), 'false');
+    await page.tasten.druecken('Space');
+    assert.equal(await attribut(page, 'AktivFarbe_1', 'aria-checked'), 'true');
+    assert.equal(await attribut(page, 'AktivFarbe_0', 'aria-checked'), 'false');
 
     // A click in field 2 makes it current: the keyboard enters at its top-left cell.
     await klick(page, 'Stein_255');
     await klick(page, 'Stein_255');
     await tabZu(page, 'Brett');
-    assert.equal(await page.getAttribute('#Brett', 'aria-activedescendant'), 'Stein_200');
-    assert.equal(await page.getAttribute('#Stein_200', 'aria-label'), 'Feld 3, Stein 1, leer');
+    assert.equal(await attribut(page, 'Brett', 'aria-activedescendant'), 'Stein_200');
+    assert.equal(await attribut(page, 'Stein_200', 'aria-label'), 'Feld 3, Stein 1, leer');
     await tasten(page, 'Space Left C-Left');
     // Left from field 2's first column crosses into field 3's last.
-    assert.equal(await page.getAttribute('#Brett', 'aria-activedescendant'), 'Stein_308');
-    assert.equal(await page.getAttribute('#Stein_309', 'aria-label'), 'Feld 4, Stein 10, leer');
-    assert.equal(await page.getAttribute('#Stein_308', 'aria-label'), 'Feld 4, Stein 9, blauer Stein');
-    assert.equal(await page.getAttribute('#Stein_200', 'aria-label'), 'Feld 3, Stein 1, blauer Stein');
+    assert.equal(await attribut(page, 'Brett', 'aria-activedescendant'), 'Stein_308');
+    assert.equal(await attribut(page, 'Stein_309', 'aria-label'), 'Feld 4, Stein 10, leer');
+    assert.equal(await attribut(page, 'Stein_308', 'aria-label'), 'Feld 4, Stein 9, blauer Stein');
+    assert.equal(await attribut(page, 'Stein_200', 'aria-label'), 'Feld 3, Stein 1, blauer Stein');
 
     await tabZu(page, 'Zahl_2');
-    await page.keyboard.press('Enter');
-    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), true);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'VerndAnz_0');
-    await page.keyboard.press('Escape');
+    await page.tasten.druecken('Enter');
+    assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
+    assert.equal(await fokus(page), 'VerndAnz_0');
+    await page.tasten.druecken('Escape');
     await tabZu(page, 'Zahl_3');
-    await page.keyboard.press('Space');
-    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), true);
+    await page.tasten.druecken('Space');
+    assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
     await zeigtModell(page);
-    await page.context().close();
+    await page.schliessen();
   });
 
   test('the focus frame shows only after a key, in a colour that stands out on every cell', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
-    const rahmen = (id) => page.evaluate((i) => {
+    const page = await seiteOeffnen(u);
+    const rahmen = (id) => page.auswerten((i) => {
       const s = getComputedStyle(document.getElementById(i));
       return s.outlineStyle === 'none' ? null : s.outlineColor;
     }, id);
     // Clicks and taps show no frame anywhere.
     await klick(page, 'Stein_0');
     await klick(page, 'Zahl_0');
-    await page.keyboard.press('Escape');
+    await page.tasten.druecken('Escape');
     await klick(page, 'AktivFarbe_1');
-    assert.equal(await page.evaluate(() => document.querySelectorAll(':focus-visible').length), 0);
+    assert.equal(await page.auswerten(() => document.querySelectorAll(':focus-visible').length), 0);
     for (const id of ['Stein_0', 'Zahl_0', 'AktivFarbe_1']) assert.equal(await rahmen(id), null, id);
 
     await tabZu(page, 'Brett');
     assert.equal(await rahmen('Stein_0'), 'rgb(0, 0, 0)');
-    await page.keyboard.press('ArrowRight');
+    await page.tasten.druecken('ArrowRight');
     assert.equal(await rahmen('Stein_0'), null);
     assert.equal(await rahmen('Stein_1'), 'rgb(0, 0, 0)');
-    await page.keyboard.press('Space');
+    await page.tasten.druecken('Space');
     // On a stone, the frame takes the colour of its "X".
-    assert.equal(await page.textContent('#Stein_1'), '');
-    assert.equal(await rahmen('Stein_1'), await page.evaluate(() => getComputedStyle(document.getElementById('Stein_1')).color));
-    await page.keyboard.press('Shift+F10');
-    assert.equal(await page.textContent('#Stein_1'), 'X');
+    assert.equal(await text(page, 'Stein_1'), '');
+    assert.equal(await rahmen('Stein_1'), await page.auswerten(() => getComputedStyle(document.getElementById('Stein_1')).color));
+    await page.tasten.druecken('Shift+F10');
+    assert.equal(await text(page, 'Stein_1'), 'X');
     await tabZu(page, 'Zahl_3');
     assert.notEqual(await rahmen('Zahl_3'), null);
     assert.equal(await rahmen('Stein_1'), null);
-    await page.context().close();
+    await page.schliessen();
   });
 });

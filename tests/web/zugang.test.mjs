@@ -17,33 +17,33 @@ const u = fuerDieDatei();
 
 // axe-core's findings on the whole page, as "rule: element, element" lines.
 async function verstoesse(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeQuelle);
-  const ergebnis = await page.evaluate(() => window.axe.run(document));
+  if (!(await page.auswerten(() => 'axe' in window))) await page.auswerten(axeQuelle);
+  const ergebnis = await page.auswerten(() => window.axe.run(document));
   return ergebnis.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
 describe('screen readers', () => {
   test('axe-core finds no violation at the start, with a move pending and with the dialog open', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
+    const page = await seiteOeffnen(u);
     assert.deepEqual(await verstoesse(page), [], 'at the start');
 
     for (let i = 0; i < 10; ++i) {
       await klick(page, `Stein_${i}`);
-      await klick(page, `Stein_${i}`, { button: 'right' });
+      await klick(page, `Stein_${i}`, { taste: 'rechts' });
     }
     await klick(page, 'Bndln_0');
     assert.equal((await zustand(page)).wartet, true);
     assert.deepEqual(await verstoesse(page), [], 'with a bundle pending');
 
     await klick(page, 'Zahl_1');
-    assert.equal(await page.evaluate(() => document.getElementById('Veraendern').open), true);
+    assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
     assert.deepEqual(await verstoesse(page), [], 'with the dialog open');
-    await page.context().close();
+    await page.schliessen();
   });
 
   test('the cells form a grid of rows, and counts and captions are announced when they change', async () => {
-    const page = await seiteOeffnen(u.browser, u.adresse);
-    const baum = await page.evaluate(() => {
+    const page = await seiteOeffnen(u);
+    const baum = await page.auswerten(() => {
       const brett = document.getElementById('Brett');
       const zeilen = [...brett.children];
       return {
@@ -61,9 +61,9 @@ describe('screen readers', () => {
 
     // A marked stone, a count and a waiting button, as a screen reader hears them.
     await klick(page, 'Stein_123');
-    await klick(page, 'Stein_123', { button: 'right' });
+    await klick(page, 'Stein_123', { taste: 'rechts' });
     await klick(page, 'EntBndln_1');
-    const gehoert = await page.evaluate(() => ({
+    const gehoert = await page.auswerten(() => ({
       stein: document.getElementById('Stein_123').getAttribute('aria-label'),
       zahl: document.getElementById('Zahl_1').getAttribute('aria-label'),
       knopf: document.getElementById('EntBndln_1').getAttribute('aria-description'),
@@ -73,6 +73,6 @@ describe('screen readers', () => {
       zahl: 'Feld 2: Anzahl 1',
       knopf: 'wartet: noch 10 Steine in Feld 1',
     });
-    await page.context().close();
+    await page.schliessen();
   });
 });

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The test's web server: a folder's static files on a free port of the loopback, with what a test
+// needs to change about the serving: the network cut, and a script put first into the page.
+
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname, join, normalize } from 'node:path';
+
+const arten = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+};
+
+// The path under which the script put first into the page is served.
+const VORAB = '/.pruefung/vorab.js';
+
+// Serves `ordner`; resolves to the server, whose fields a test may change at any time:
+// - `anfragen`: every request made, as "GET /path";
+// - `getrennt`: when true, every connection is dropped unanswered, as with no network;
+// - `vorab`: a script that every HTML page runs first, before its own scripts, or '' for none.
+export function dienen(ordner) {
+  const server = createServer(async (anfrage, antwort) => {
+    const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
+    server.anfragen.push(`${anfrage.method} ${pfad}`);
+    if (server.getrennt) {
+      anfrage.socket.destroy();
+      return;
+    }
+    if (pfad === VORAB) {
+      antwort.writeHead(200, { 'content-type': arten['.js'], 'cache-control': 'no-store' });
+      antwort.end(server.vorab);
+      return;
+    }
+    const datei = join(ordner, normalize(pfad.endsWith('/') ? `${pfad}index.html` : pfad));
+    let inhalt;
+    try {
+      inhalt = await readFile(datei);
+    } catch {
+      antwort.writeHead(404, { 'content-type': 'text/plain' });
+      antwort.end('nicht gefunden');
+      return;
+    }
+    const art = arten[extname(datei)] ?? 'application/octet-stream';
+    // A classic script before the page's first script runs before any of its modules.
+    if (server.vorab && art.startsWith('text/html'))
+      inhalt = String(inhalt).replace('<script', `<script src="${VORAB}"></script>\n<script`);
+    antwort.writeHead(200, { 'content-type': art, 'cache-control': 'no-cache' });
+    antwort.end(inhalt);
+  });
+  Object.assign(server, { anfragen: [], getrennt: false, vorab: '' });
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve({ server, adresse: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one interface through which every page test drives a browser, whichever engine it is:
+// STEINRAHMEN_BROWSER names it (chromium, firefox or webkit; chromium when unset).
+//
+// A browser: `neueSeite({ breite, hoehe })` opens a page of that viewport, with storage of its own;
+// `schliessen()`. A page:
+// - `gehe(url)`, `neuLaden()`, `adresse()`, `schliessen()`; `neuerTab()` opens another page that
+//   shares its storage;
+// - `auswerten(fn, arg)`: runs `fn(arg)` in the page, or a script given as text, and resolves to
+//   its result (a promise is awaited);
+// - `maus`: `bewegen(x, y, { schritte })`, `runter({ taste })`, `hoch({ taste })`,
+//   `klick(x, y, { taste, anzahl })`, where `taste` is 'links', 'rechts' or 'mitte';
+// - `tasten`: `runter(name)`, `hoch(name)`, `druecken('Control+A')`, `schreiben(text)`, with the
+//   DOM's key names;
+// - `finger`: real touch points, each { x, y, id }; `runter`, `bewegen` and `hoch` take every finger
+//   still down after the step, `abbrechen()` takes them away as the platform does. `finger` is null
+//   where the engine's automation can't make touch, and `fingerFehlt` says why; `abbrechen` likewise;
+// - `bild()`: the viewport as PNG; `fehlerLesen()`: the page's uncaught errors and console errors.
+// An input that the engine's automation can't make throws NichtMoeglich.
+
+export class NichtMoeglich extends Error {}
+
+export const motor = process.env.STEINRAHMEN_BROWSER ?? 'chromium';
+
+// Code that every page runs first, which only the test server can put there (see dienen.mjs).
+export let vorab = '';
+
+export async function browserStarten() {
+  if (motor === 'chromium' || motor === 'firefox') return (await import('./treiber/puppeteer.mjs')).starten(motor);
+  if (motor === 'webkit') {
+    const wd = await import('./treiber/webdriver.mjs');
+    vorab = wd.fehlerSammler;
+    return wd.starten();
+  }
+  throw new Error(`STEINRAHMEN_BROWSER=${motor}: chromium, firefox or webkit`);
+}

@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Chromium over the DevTools protocol and Firefox over WebDriver BiDi, both through puppeteer-core,
+// behind the tests' own driver interface (see ../treiber.mjs).
+
+import puppeteer from 'puppeteer-core';
+
+import { NichtMoeglich } from '../treiber.mjs';
+
+// The machine's network is closed: chromium must not try to reach anything of its own.
+const chromiumArgumente = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--font-render-hinting=none',
+];
+
+// Firefox's own fetches (updates, telemetry, safe browsing) stay off for the same reason.
+const firefoxEinstellungen = {
+  'app.update.enabled': false,
+  'browser.safebrowsing.malware.enabled': false,
+  'browser.safebrowsing.phishing.enabled': false,
+  'datareporting.policy.dataSubmissionEnabled': false,
+  'network.captive-portal-service.enabled': false,
+  'network.connectivity-service.enabled': false,
+  'dom.serviceWorkers.testing.enabled': true,
+};
+
+// Debian's chromium as puppeteer's own browser object, for the benchmarks, which use its protocol.
+export const chromiumStarten = () =>
+  puppeteer.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args: chromiumArgumente });
+
+export async function starten(motor) {
+  const browser =
+    motor === 'firefox'
+      ? await puppeteer.launch({
+          browser: 'firefox',
+          executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+          headless: true,
+          extraPrefsFirefox: firefoxEinstellungen,
+        })
+      : await chromiumStarten();
+  return {
+    async neueSeite({ breite, hoehe }) {
+      const context = await browser.createBrowserContext();
+      // Every tab of the context shares its storage; the context ends with its last tab.
+      let offen = 0;
+      const tab = async () => {
+        const page = await context.newPage();
+        await page.setViewport({ width: breite, height: hoehe, hasTouch: motor === 'chromium' });
+        ++offen;
+        let zu = false;
+        const schliessen = async () => {
+          if (zu) return;
+          zu = true;
+          if (--offen === 0) await context.close();
+          else await page.close();
+        };
+        return seite(motor, page, tab, schliessen);
+      };
+      return tab();
+    },
+    schliessen: () => browser.close(),
+  };
+}
+
+// Puppeteer's key names are the DOM's own; combinations are written "Control+Shift+A". Over
+// WebDriver BiDi, Space is the character itself, and keys that WebDriver has no code point for (the
+// menu key) can't be sent.
+function kombination(k) {
+  const teile = k.split('+');
+  return { mods: teile.slice(0, -1), taste: teile.at(-1) === '' ? '+' : teile.at(-1) };
+}
+function tastatur(motor, keyboard) {
+  const name = (n) => (motor === 'firefox' && n === 'Space' ? ' ' : n);
+  const senden = async (tun) => {
+    try {
+      await tun();
+    } catch (e) {
+      const m = /Unknown key: "(.*)"/.exec(e.message);
+      if (m) throw new NichtMoeglich(`WebDriver BiDi has no key "${m[1]}"`);
+      throw e;
+    }
+  };
+  return {
+    runter: (n) => senden(() => keyboard.down(name(n))),
+    hoch: (n) => senden(() => keyboard.up(name(n))),
+    druecken: (k) =>
+      senden(async () => {
+        const { mods, taste } = kombination(k);
+        for (const m of mods) await keyboard.down(m);
+        await keyboard.press(name(taste));
+        for (const m of mods.reverse()) await keyboard.up(m);
+      }),
+    schreiben: (text) => keyboard.type(text),
+  };
+}
+
+async function seite(motor, page, tab, schliessen) {
+  const fehler = [];
+  page.on('pageerror', (e) => fehler.push(String(e.message ?? e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') fehler.push(m.text());
+  });
+  const finger = motor === 'chromium' ? await chromiumFinger(page) : firefoxFinger(page);
+  const knopf = { links: 'left', rechts: 'right', mitte: 'middle' };
+  return {
+    motor,
+    fehlerLesen: async () => [...fehler],
+    gehe: async (url) => {
+      await page.goto(url);
+    },
+    neuLaden: async () => {
+      await page.reload();
+    },
+    adresse: async () => page.url(),
+    auswerten: (fn, arg) => page.evaluate(fn, arg),
+    maus: {
+      bewegen: (x, y, { schritte = 1 } = {}) => page.mouse.move(x, y, { steps: schritte }),
+      runter: ({ taste = 'links' } = {}) => page.mouse.down({ button: knopf[taste] }),
+      hoch: ({ taste = 'links' } = {}) => page.mouse.up({ button: knopf[taste] }),
+      klick: (x, y, { taste = 'links', anzahl = 1 } = {}) => page.mouse.click(x, y, { button: knopf[taste], count: anzahl }),
+    },
+    tasten: tastatur(motor, page.keyboard),
+    finger,
+    bild: () => page.screenshot({ type: 'png' }),
+    neuerTab: tab,
+    schliessen,
+  };
+}
+
+// Real touch points through the DevTools protocol, which chromium turns into touch and pointer events.
+async function chromiumFinger(page) {
+  const cdp = await page.createCDPSession();
+  const senden = (type, punkte) =>
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: punkte.map(({ x, y, id = 0 }) => ({ x, y, id })) });
+  return {
+    runter: (punkte) => senden('touchStart', punkte),
+    bewegen: (punkte) => senden('touchMove', punkte),
+    hoch: (punkte) => senden('touchEnd', punkte),
+    abbrechen: () => senden('touchCancel', []),
+  };
+}
+
+// Touch actions over WebDriver BiDi: each finger is a touch pointer of its own. The interface lists
+// every finger still down; a finger missing from the list is lifted.
+function firefoxFinger(page) {
+  const unten = new Map();
+  const abgleichen = async (punkte) => {
+    for (const { x, y, id = 0 } of punkte) {
+      const f = unten.get(id);
+      if (!f) unten.set(id, await page.touchscreen.touchStart(x, y));
+      else await f.move(x, y);
+    }
+    for (const [id, f] of unten)
+      if (!punkte.some((p) => (p.id ?? 0) === id)) {
+        unten.delete(id);
+        await f.end();
+      }
+  };
+  return {
+    runter: abgleichen,
+    bewegen: abgleichen,
+    hoch: abgleichen,
+    // WebDriver's actions have no cancelled touch: the platform's taking a finger away can't be made.
+    abbrechen: null,
+  };
+}

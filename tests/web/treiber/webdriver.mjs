@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// WebKit, the engine of Safari, as WebKitGTK's MiniBrowser, driven through webkit2gtk-driver's
+// WebKitWebDriver over classic W3C WebDriver, in an X server of its own, behind the tests' own driver
+// interface (see ../treiber.mjs). Each page is a session of its own, with storage of its own, and
+// only one is open at a time.
+
+import { execFileSync, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { createServer } from 'node:net';
+import { setTimeout as warten } from 'node:timers/promises';
+
+import { NichtMoeglich } from '../treiber.mjs';
+
+const miniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// WebDriver's code points for the keys that are not characters.
+const tasten = {
+  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D', Enter: '\uE007', Backspace: '\uE003',
+  Tab: '\uE004', Escape: '\uE00C', Space: '\uE00D', ' ': '\uE00D', PageUp: '\uE00E', PageDown: '\uE00F',
+  End: '\uE010', Home: '\uE011', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
+  ArrowDown: '\uE015', Delete: '\uE017', F10: '\uE03A',
+};
+function taste(name) {
+  if ([...name].length === 1) return name;
+  const t = tasten[name];
+  if (!t) throw new NichtMoeglich(`WebDriver has no key "${name}"`);
+  return t;
+}
+const knopf = { links: 0, mitte: 1, rechts: 2 };
+
+// Collects the page's uncaught errors and console errors; the test server puts it first into the page.
+export const fehlerSammler = `(() => {
+  const f = (window.__pruefFehler = []);
+  addEventListener('error', (e) => f.push(String(e.message)));
+  addEventListener('unhandledrejection', (e) => f.push(String(e.reason)));
+  const c = console.error.bind(console);
+  console.error = (...a) => { f.push(a.join(' ')); c(...a); };
+})();`;
+
+async function freierPort() {
+  const s = createServer().listen(0, '127.0.0.1');
+  await once(s, 'listening');
+  const { port } = s.address();
+  s.close();
+  return port;
+}
+
+export async function starten() {
+  // An X server on a display it picks itself, named on the file descriptor given.
+  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+  });
+  const [anzeige] = await once(x.stdio[3], 'data');
+  const display = `:${String(anzeige).trim()}`;
+  const port = await freierPort();
+  const treiber = spawn('WebKitWebDriver', [`--port=${port}`], {
+    stdio: 'ignore',
+    env: { ...process.env, DISPLAY: display },
+  });
+  const basis = `http://127.0.0.1:${port}`;
+  for (let i = 0; ; ++i) {
+    try {
+      if ((await (await fetch(`${basis}/status`)).json()).value.ready) break;
+    } catch {
+      if (i > 100) throw new Error('WebKitWebDriver did not start');
+    }
+    await warten(50);
+  }
+  async function rufen(methode, pfad, daten) {
+    const r = await fetch(basis + pfad, {
+      method: methode,
+      headers: { 'content-type': 'application/json' },
+      body: daten === undefined ? undefined : JSON.stringify(daten),
+    });
+    const j = await r.json();
+    if (!r.ok) throw new Error(`WebDriver ${methode} ${pfad}: ${j.value?.error}: ${j.value?.message}`);
+    return j.value;
+  }
+  // WebKitWebDriver holds one session at a time: a new page ends the one before.
+  let offen;
+  return {
+    async neueSeite({ breite, hoehe }) {
+      await offen?.schliessen().catch(() => {});
+      const { sessionId } = await rufen('POST', '/session', {
+        capabilities: {
+          alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } },
+        },
+      });
+      // With no window manager, no window has the keyboard's focus, and WebKit then matches neither
+      // :focus nor :focus-visible: the new window gets it, as the window a child works in has it.
+      execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus', '--sync'], { env: { ...process.env, DISPLAY: display } });
+      const sitzung = {
+        rufen: (methode, pfad, daten) => rufen(methode, `/session/${sessionId}${pfad}`, daten),
+        fenster: new Set(),
+        aktuell: await rufen('GET', `/session/${sessionId}/window`),
+        schliessen: () => rufen('DELETE', `/session/${sessionId}`),
+      };
+      offen = sitzung;
+      return seite(sitzung, sitzung.aktuell, breite, hoehe);
+    },
+    schliessen: async () => {
+      treiber.kill();
+      x.kill();
+    },
+  };
+}
+
+// A page is a window of the session: every command goes to it, the session switched there first.
+async function seite(sitzung, fenster, breite, hoehe) {
+  sitzung.fenster.add(fenster);
+  const rufen = async (methode, pfad, daten) => {
+    if (sitzung.aktuell !== fenster) {
+      await sitzung.rufen('POST', '/window', { handle: fenster });
+      sitzung.aktuell = fenster;
+    }
+    return sitzung.rufen(methode, pfad, daten);
+  };
+  // The window's frame and toolbar take their part of the window: the viewport is set by its outside.
+  const auswerten = async (fn, arg) => {
+    // A script given as text runs as it stands, as the body of the driver's own function.
+    const aufruf = typeof fn === 'function' ? `(${fn})(arguments[0])` : `(() => {\n${fn}\n})()`;
+    const skript = `const fertig = arguments[arguments.length - 1];
+      Promise.resolve().then(() => ${aufruf})
+        .then((wert) => fertig({ wert }), (e) => fertig({ fehler: String(e && e.stack || e) }));`;
+    const { wert, fehler } = await rufen('POST', '/execute/async', { script: skript, args: [arg ?? null] });
+    if (fehler) throw new Error(fehler);
+    return wert;
+  };
+  const groesse = async () => {
+    await rufen('POST', '/window/rect', { width: breite, height: hoehe });
+    const [iw, ih, ow, oh] = await auswerten(() => [innerWidth, innerHeight, outerWidth, outerHeight]);
+    await rufen('POST', '/window/rect', { width: breite + ow - iw, height: hoehe + oh - ih });
+  };
+  await rufen('POST', '/url', { url: 'about:blank' });
+  await groesse();
+
+  let wo = { x: 0, y: 0 };
+  const zeiger = (schritte) => rufen('POST', '/actions', { actions: [{ type: 'pointer', id: 'maus', parameters: { pointerType: 'mouse' }, actions: schritte }] });
+  const tastenFolge = (schritte) => rufen('POST', '/actions', { actions: [{ type: 'key', id: 'tasten', actions: schritte }] });
+  const hin = (x, y) => {
+    wo = { x, y };
+    return { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 };
+  };
+  return {
+    motor: 'webkit',
+    fehlerLesen: () => auswerten(() => window.__pruefFehler ?? []),
+    gehe: (url) => rufen('POST', '/url', { url }),
+    neuLaden: () => rufen('POST', '/refresh', {}),
+    adresse: () => rufen('GET', '/url'),
+    auswerten,
+    maus: {
+      bewegen: (x, y, { schritte = 1 } = {}) => {
+        const von = wo;
+        const folge = [];
+        for (let i = 1; i <= schritte; ++i) folge.push(hin(von.x + ((x - von.x) * i) / schritte, von.y + ((y - von.y) * i) / schritte));
+        return zeiger(folge);
+      },
+      runter: ({ taste = 'links' } = {}) => zeiger([{ type: 'pointerDown', button: knopf[taste] }]),
+      hoch: ({ taste = 'links' } = {}) => zeiger([{ type: 'pointerUp', button: knopf[taste] }]),
+      klick: (x, y, { taste = 'links', anzahl = 1 } = {}) => {
+        const folge = [hin(x, y)];
+        for (let i = 0; i < anzahl; ++i) folge.push({ type: 'pointerDown', button: knopf[taste] }, { type: 'pointerUp', button: knopf[taste] });
+        return zeiger(folge);
+      },
+    },
+    tasten: {
+      runter: (name) => tastenFolge([{ type: 'keyDown', value: taste(name) }]),
+      hoch: (name) => tastenFolge([{ type: 'keyUp', value: taste(name) }]),
+      druecken: (k) => {
+        const teile = k.split('+').map((t) => (t === '' ? '+' : t));
+        const werte = teile.map(taste);
+        return tastenFolge([
+          ...werte.map((value) => ({ type: 'keyDown', value })),
+          ...werte.reverse().map((value) => ({ type: 'keyUp', value })),
+        ]);
+      },
+      schreiben: (text) => tastenFolge([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
+    },
+    // WebKitGTK's WebDriver sends touch actions as mouse events: a finger can't be made here.
+    finger: null,
+    fingerFehlt: 'WebKitGTK\'s WebDriver sends touch actions as mouse events, so no real touch can be made',
+    // WebKit's snapshot is of the last frame painted: two frames on, the page's last change is in it.
+    bild: async () => {
+      await auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
+      return Buffer.from(await rufen('GET', '/screenshot'), 'base64');
+    },
+    // A second tab of the same browser, with the same storage.
+    neuerTab: async () => {
+      const { handle } = await rufen('POST', '/window/new', { type: 'tab' });
+      return seite(sitzung, handle, breite, hoehe);
+    },
+    schliessen: async () => {
+      if (!sitzung.fenster.delete(fenster)) return;
+      if (sitzung.fenster.size === 0) await sitzung.schliessen();
+      else await rufen('DELETE', '/window');
+      sitzung.aktuell = undefined;
+    },
+  };
+}
