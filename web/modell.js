@@ -5,7 +5,24 @@
 
 import Steinrahmen from './steinrahmen.js';
 
-export const modul = await Steinrahmen();
+// Whether this browser compiles WebAssembly here: an older one refuses it under the page's policy
+// (it knows no 'wasm-unsafe-eval'), and a managed one may have it turned off.
+function wasmErlaubt() {
+  try {
+    // The smallest module there is: the header alone.
+    return new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0])) instanceof WebAssembly.Module;
+  } catch {
+    return false;
+  }
+}
+
+// The same model built as plain JavaScript, fetched only where WebAssembly is refused.
+async function ohneWasm() {
+  const { default: SteinrahmenJs } = await import('./steinrahmen-js.js');
+  return SteinrahmenJs();
+}
+
+export const modul = wasmErlaubt() ? await Steinrahmen().catch(ohneWasm) : await ohneWasm();
 export const { Rahmen, Beruehrung, Knopf, Taste } = modul;
 // Made with the start state that the page's HTML already shows.
 export const rahmen = new Rahmen();

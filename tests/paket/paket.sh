@@ -18,7 +18,7 @@ done
 # The web page goes with the program, for a school's web server.
 if [ -f "$site/index.html" ]; then
   inhalt=$(dpkg-deb -c "$deb")
-  for f in index.html seite.js stil.css steinrahmen.js steinrahmen.wasm dienst.js manifest.webmanifest; do
+  for f in index.html seite.js stil.css steinrahmen.js steinrahmen.wasm steinrahmen-js.js dienst.js manifest.webmanifest; do
     grep -q "/usr/share/steinrahmen/web/$f\$" <<<"$inhalt" || fail "the package lacks the web page's $f"
   done
 fi

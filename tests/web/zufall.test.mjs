@@ -9,7 +9,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { fuerDieDatei, gezeigtUndModell, seiteOeffnen, touchscreen } from './hilfen.mjs';
+import { setTimeout as warten } from 'node:timers/promises';
+
+import { fuerDieDatei, gezeigtUndModell, motor, rechteck, seiteOeffnen, sichtbar, wasmVerweigert } from './hilfen.mjs';
+import { NichtMoeglich } from './treiber.mjs';
 
 const seed = Number(process.env.STEINRAHMEN_SEED ?? Date.now() % 1_000_000);
 // STEINRAHMEN_LANG=1 is the long run.
@@ -27,15 +30,19 @@ function zufall(s) {
 
 const u = fuerDieDatei();
 
-test(`random input keeps the page equal to the model (seed ${seed})`, async () => {
-  const page = await seiteOeffnen(u.browser, u.adresse);
-  const finger = await touchscreen(page);
+test(`random input keeps the page equal to the model (seed ${seed})`, () => zufallsLauf(seed, ereignisse));
+// The model as JavaScript, where the browser refuses WebAssembly: a shorter run.
+test(`random input with WebAssembly refused (seed ${seed})`, () => zufallsLauf(seed, 100, wasmVerweigert));
+
+async function zufallsLauf(seed, ereignisse, vorab = '') {
+  const page = await seiteOeffnen(u, { vorab });
+  const { finger } = page;
   const r = zufall(seed);
   const ganz = (n) => Math.floor(r() * n);
   const wahl = (liste) => liste[ganz(liste.length)];
 
   // Every control's centre, read once: the viewport stays at the start size.
-  const mitten = await page.evaluate(() => {
+  const mitten = await page.auswerten(() => {
     const m = {};
     for (const e of document.querySelectorAll('[id]')) {
       const b = e.getBoundingClientRect();
@@ -49,7 +56,7 @@ test(`random input keeps the page equal to the model (seed ${seed})`, async () =
   };
   const dialogMitten = async () => {
     for (const id of ['VerndAnz_0', 'VerndAnz_1', 'VerndAnz_2', 'VerndOK', 'VerndSchliessen']) {
-      const b = await page.locator(`#${id}`).boundingBox();
+      const b = await rechteck(page, id);
       if (b) mitten[id] = [b.x + b.width / 2, b.y + b.height / 2];
     }
   };
@@ -67,41 +74,42 @@ test(`random input keeps the page equal to the model (seed ${seed})`, async () =
   const texte = ['5', '-3', '&H1F', '2.5', '1e2', 'abc', '', '100', '0', '&O17', '99', ' 1 0'];
 
   const aktionen = [
-    [30, 'links', async () => page.mouse.click(...zelle(nahe()))],
-    [20, 'rechts', async () => page.mouse.click(...zelle(nahe()), { button: 'right' })],
+    [30, 'links', async () => page.maus.klick(...zelle(nahe()))],
+    [20, 'rechts', async () => page.maus.klick(...zelle(nahe()), { taste: 'rechts' })],
     [8, 'strg-wisch', async () => {
-      await page.mouse.move(...zelle(nahe()));
-      await page.keyboard.down('Control');
-      for (let k = ganz(5) + 1; k > 0; --k) await page.mouse.move(...zelle(nahe()), { steps: 2 });
-      await page.keyboard.up('Control');
+      await page.maus.bewegen(...zelle(nahe()));
+      await page.tasten.runter('Control');
+      for (let k = ganz(5) + 1; k > 0; --k) await page.maus.bewegen(...zelle(nahe()), { schritte: 2 });
+      await page.tasten.hoch('Control');
     }],
     [8, 'umschalt-wisch', async () => {
-      await page.mouse.move(...zelle(nahe()));
-      await page.keyboard.down('Shift');
-      if (r() < 0.5) await page.mouse.down();
-      for (let k = ganz(5) + 1; k > 0; --k) await page.mouse.move(...zelle(nahe()), { steps: 2 });
-      await page.mouse.up();
-      await page.keyboard.up('Shift');
+      await page.maus.bewegen(...zelle(nahe()));
+      await page.tasten.runter('Shift');
+      const gedrueckt = r() < 0.5;
+      if (gedrueckt) await page.maus.runter();
+      for (let k = ganz(5) + 1; k > 0; --k) await page.maus.bewegen(...zelle(nahe()), { schritte: 2 });
+      if (gedrueckt) await page.maus.hoch();
+      await page.tasten.hoch('Shift');
     }],
-    [10, 'pfeil', async () => page.mouse.click(...mitten[`MehrWeniger_${ganz(4)}_${r() < 0.6 ? 'auf' : 'ab'}`])],
-    [3, 'farbe', async () => page.mouse.click(...mitten[`AktivFarbe_${ganz(2)}`])],
-    [4, 'buendeln', async () => page.mouse.click(...mitten[`Bndln_${ganz(3)}`])],
-    [4, 'entbuendeln', async () => page.mouse.click(...mitten[`EntBndln_${ganz(3) + 1}`])],
-    [4, 'rueck', async () => page.keyboard.press('Backspace')],
+    [10, 'pfeil', async () => page.maus.klick(...mitten[`MehrWeniger_${ganz(4)}_${r() < 0.6 ? 'auf' : 'ab'}`])],
+    [3, 'farbe', async () => page.maus.klick(...mitten[`AktivFarbe_${ganz(2)}`])],
+    [4, 'buendeln', async () => page.maus.klick(...mitten[`Bndln_${ganz(3)}`])],
+    [4, 'entbuendeln', async () => page.maus.klick(...mitten[`EntBndln_${ganz(3) + 1}`])],
+    [4, 'rueck', async () => page.tasten.druecken('Backspace')],
     [3, 'zahl', async () => {
-      await page.mouse.click(...mitten[`Zahl_${ganz(4)}`]);
+      await page.maus.klick(...mitten[`Zahl_${ganz(4)}`]);
       await dialogMitten();
     }],
     [8, 'dialog', async () => {
-      if (!(await page.locator('#Veraendern').isVisible())) return;
+      if (!(await sichtbar(page, 'Veraendern'))) return;
       const z = ganz(3);
-      await page.mouse.click(...mitten[`VerndAnz_${z}`]);
-      await page.keyboard.press('Control+A');
-      await page.keyboard.type(wahl(texte));
+      await page.maus.klick(...mitten[`VerndAnz_${z}`]);
+      await page.tasten.druecken('Control+A');
+      await page.tasten.schreiben(wahl(texte));
       const ende = ganz(4);
-      if (ende === 0) await page.mouse.click(...mitten.VerndOK);
-      else if (ende === 1) await page.keyboard.press('Enter');
-      else if (ende === 2) await page.keyboard.press('Escape');
+      if (ende === 0) await page.maus.klick(...mitten.VerndOK);
+      else if (ende === 1) await page.tasten.druecken('Enter');
+      else if (ende === 2) await page.tasten.druecken('Escape');
     }],
     [6, 'tippen', async () => {
       await finger.runter([punkt(nahe())]);
@@ -109,7 +117,7 @@ test(`random input keeps the page equal to the model (seed ${seed})`, async () =
     }],
     [2, 'halten', async () => {
       await finger.runter([punkt(nahe())]);
-      await page.waitForTimeout(520);
+      await warten(520);
       if (r() < 0.5) for (let k = ganz(4) + 1; k > 0; --k) await finger.bewegen([punkt(nahe())]);
       await finger.hoch([]);
     }],
@@ -117,30 +125,42 @@ test(`random input keeps the page equal to the model (seed ${seed})`, async () =
       await finger.runter([punkt(nahe())]);
       for (let k = ganz(5) + 1; k > 0; --k) await finger.bewegen([punkt(nahe())]);
       if (r() < 0.2) await finger.runter([punkt(nahe()), { ...punkt(nahe()), id: 1 }]);
-      if (r() < 0.1) await finger.abbrechen();
+      if (r() < 0.1 && finger.abbrechen) await finger.abbrechen();
       else await finger.hoch([]);
     }],
     [6, 'tasten', async () => {
-      if (await page.evaluate(() => document.activeElement?.id !== 'Brett')) {
-        await page.evaluate(() => document.activeElement?.blur());
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Tab');
+      if (await page.auswerten(() => document.activeElement?.id !== 'Brett')) {
+        await page.auswerten(() => document.activeElement?.blur());
+        await page.tasten.druecken('Tab');
+        await page.tasten.druecken('Tab');
+        await page.tasten.druecken('Tab');
       }
-      for (let k = ganz(4) + 1; k > 0; --k) await page.keyboard.press(wahl(tasten));
+      for (let k = ganz(4) + 1; k > 0; --k) await page.tasten.druecken(wahl(tasten));
     }],
-    [1, 'blinken', async () => page.waitForTimeout(520)],
+    [1, 'blinken', async () => warten(520)],
   ];
-  const summe = aktionen.reduce((s, [g]) => s + g, 0);
+  // Where the engine's automation can't make touch, the finger's gestures are left out, and said so.
+  const fingerlos = ['tippen', 'halten', 'ziehen'];
+  if (!finger) console.log(`${motor}: ${page.fingerFehlt}; no ${fingerlos.join(', ')} among the events`);
+  const moeglich = aktionen.filter(([, name]) => finger || !fingerlos.includes(name));
+  const summe = moeglich.reduce((s, [g]) => s + g, 0);
   const verlauf = [];
+  // Keys that the engine's automation has no code for, with how often they came up.
+  const fehlend = {};
   for (let n = 0; n < ereignisse; ++n) {
     let x = r() * summe;
-    const [, name, tun] = aktionen.find(([g]) => (x -= g) < 0);
+    const [, name, tun] = moeglich.find(([g]) => (x -= g) < 0);
     verlauf.push(name);
-    await tun();
+    try {
+      await tun();
+    } catch (e) {
+      if (!(e instanceof NichtMoeglich)) throw e;
+      fehlend[e.message] = (fehlend[e.message] ?? 0) + 1;
+    }
     const { gezeigt, erwartet } = await gezeigtUndModell(page);
     assert.deepEqual(gezeigt, erwartet, `seed ${seed}, event ${n}: ${verlauf.slice(-8).join(', ')}`);
   }
-  assert.deepEqual(page.fehler, [], `seed ${seed}`);
-  console.log(`seed ${seed}: ${ereignisse} events, the page showed the model after each`);
-});
+  assert.deepEqual((await page.fehlerLesen()), [], `seed ${seed}`);
+  console.log(`seed ${seed}: ${ereignisse} events in ${motor}, the page showed the model after each`);
+  for (const [was, wie] of Object.entries(fehlend)) console.log(`${motor}: ${was}, ${wie} events cut short there`);
+}

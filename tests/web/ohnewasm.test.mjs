@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page where the browser refuses WebAssembly, as browsers of the floor do under the page's policy:
+// the same model, built as plain JavaScript, takes its place, fetched only then. Where WebAssembly
+// works, the page stays small.
+
+import assert from 'node:assert/strict';
+import { statSync } from 'node:fs';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+
+import {
+  eintippen, fuerDieDatei, klick, seiteOeffnen, site, wasmVerweigert, zeigtModell, zustand,
+} from './hilfen.mjs';
+
+const u = fuerDieDatei();
+
+// The files the page fetched, by name, but for the test's own script.
+const geholt = async (page) =>
+  (await page.auswerten(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1))))
+    .filter((d) => !d.startsWith('.pruefung/'));
+
+describe('WebAssembly refused', () => {
+  test('the model runs as JavaScript: a click lays a stone, the dialog sets a count, a bundle completes', async () => {
+    const page = await seiteOeffnen(u, { vorab: wasmVerweigert });
+    assert.equal(await page.auswerten(() => { try { new WebAssembly.Module(new Uint8Array(8)); return true; } catch (e) { return e.name; } }), 'EvalError');
+    assert.ok((await geholt(page)).includes('steinrahmen-js.js'));
+
+    await klick(page, 'Stein_5');
+    assert.equal((await zustand(page)).inhalt[0][5], '1');
+    await klick(page, 'Zahl_0');
+    await eintippen(page, 'VerndAnz_0', '12');
+    await klick(page, 'VerndOK');
+    assert.deepEqual((await zustand(page)).anzahl, [12, 0, 0, 0]);
+    for (let i = 0; i < 10; ++i) await klick(page, `Stein_${i}`, { taste: 'rechts' });
+    await klick(page, 'Bndln_0');
+    assert.equal((await zustand(page)).wartet, true);
+    await klick(page, 'Stein_150');
+    const z = await zustand(page);
+    assert.equal(z.wartet, false);
+    assert.deepEqual(z.anzahl, [2, 1, 0, 0]);
+    await zeigtModell(page);
+    assert.deepEqual(await page.fehlerLesen(), []);
+  });
+});
+
+describe('WebAssembly allowed', () => {
+  test('the page fetches at most 250 KB, and never the JavaScript build, not even for its offline copy', async () => {
+    const vorher = u.server.anfragen.length;
+    const page = await seiteOeffnen(u);
+    await page.auswerten(() => navigator.serviceWorker.ready);
+    // Each file once, the page itself among them (WebKit fetches the preloaded module a second time).
+    const dateien = new Set(['index.html', ...(await geholt(page))]);
+    const summe = [...dateien].reduce((s, d) => s + statSync(join(site, d)).size, 0);
+    console.log(`the WebAssembly path: ${dateien.size} files, ${(summe / 1024).toFixed(1)} KB`);
+    assert.ok(summe <= 250 * 1024, `${summe} bytes`);
+    assert.ok(dateien.has('steinrahmen.wasm'));
+    assert.deepEqual(u.server.anfragen.slice(vorher).filter((a) => a.includes('steinrahmen-js')), []);
+  });
+});
