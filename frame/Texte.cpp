@@ -81,6 +81,21 @@ std::string aktionWaehlen()
     return "Wählen";
 }
 
+std::string seiteBrowserZuAlt()
+{
+    return "Diese Seite braucht einen neueren Browser: Safari ab 15.4, Chrome oder Edge ab 90, Firefox ab 115.";
+}
+
+std::string seiteNichtGeladen()
+{
+    return "Die Seite konnte nicht vollständig geladen werden – bitte neu laden.";
+}
+
+std::string seiteOhneSkript()
+{
+    return "Diese Seite braucht JavaScript. Bitte schalten Sie JavaScript im Browser ein und laden Sie die Seite neu.";
+}
+
 std::string fensterTitel()
 {
     // The trailing blank is the original window's own.

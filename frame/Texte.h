@@ -29,6 +29,12 @@ std::string aktionMarkierenHinweis();
 std::string aktionDruecken();
 std::string aktionWaehlen();
 
+// What the web page says in place of the frame when it can't run: on a browser older than those it
+// is made for, after a file failed to load or its start failed, and with JavaScript turned off.
+std::string seiteBrowserZuAlt();
+std::string seiteNichtGeladen();
+std::string seiteOhneSkript();
+
 // The main window's title, the count dialog's title and its close button.
 std::string fensterTitel();
 std::string verndTitel();

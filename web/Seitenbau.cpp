@@ -8,14 +8,17 @@
 // "X". The browser draws the whole frame from these alone, before any script has run; the script
 // then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
-// The template says <!--TITEL--> where the window title goes.
+// The template says <!--TITEL--> where the window title goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->
+// and <!--OHNE_SKRIPT--> where the page's words for a start that failed go.
 
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Kontrast.h"
 #include "Ort.h"
@@ -267,25 +270,34 @@ int main(int argc, char** argv)
     try {
         std::ifstream ein(argv[1]);
         const std::string vorlage{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-        // The template's two marks: the window's title, and the frame.
-        const std::string titel = "<!--TITEL-->";
-        const std::string marke = "<!--RAHMEN-->";
-        const std::size_t titelStelle = vorlage.find(titel);
-        const std::size_t stelle = vorlage.find(marke);
-        if (!ein || titelStelle == std::string::npos || stelle == std::string::npos || titelStelle > stelle) {
-            std::cerr << "seitenbau: " << argv[1] << " has no " << titel << " before " << marke << "\n";
-            return 1;
-        }
         const Rahmen r;
         Seite seite(r);
         if (!seite.bauen()) {
             std::cerr << "seitenbau: the cells do not stand in a grid of fields, rows and columns\n";
             return 1;
         }
+        // The template's marks, in the order they stand there, each replaced once.
+        const std::array<std::pair<std::string, std::string>, 5> marken{{
+            {"<!--TITEL-->", escape(Texte::fensterTitel())},
+            {"<!--RAHMEN-->", seite.html()},
+            {"<!--ZU_ALT-->", escape(Texte::seiteBrowserZuAlt())},
+            {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},
+            {"<!--OHNE_SKRIPT-->", escape(Texte::seiteOhneSkript())},
+        }};
+        std::string seiteHtml;
+        std::size_t bis = 0;
+        for (const auto& [marke, text] : marken) {
+            const std::size_t stelle = ein ? vorlage.find(marke, bis) : std::string::npos;
+            if (stelle == std::string::npos) {
+                std::cerr << "seitenbau: " << argv[1] << " has no " << marke << " where it belongs\n";
+                return 1;
+            }
+            seiteHtml += vorlage.substr(bis, stelle - bis) + text;
+            bis = stelle + marke.size();
+        }
+        seiteHtml += vorlage.substr(bis);
         std::ofstream html(argv[2]);
-        html << vorlage.substr(0, titelStelle) << escape(Texte::fensterTitel())
-             << vorlage.substr(titelStelle + titel.size(), stelle - titelStelle - titel.size()) << seite.html()
-             << vorlage.substr(stelle + marke.size());
+        html << seiteHtml;
         std::ofstream stil(argv[3]);
         stil << seite.stil();
         return html && stil ? 0 : 1;

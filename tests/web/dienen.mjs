@@ -25,13 +25,21 @@ const VORAB = '/.pruefung/vorab.js';
 // Serves `ordner`; resolves to the server, whose fields a test may change at any time:
 // - `anfragen`: every request made, as "GET /path";
 // - `getrennt`: when true, every connection is dropped unanswered, as with no network;
-// - `vorab`: a script that every HTML page runs first, before its own scripts, or '' for none.
+// - `vorab`: a script that every HTML page runs first, before its own scripts, or '' for none;
+// - `fehlend`: paths answered with 404; `ersetzt`: paths answered with other content (a Map);
+// - `zurueckhalten`: { pfade, bis }: those paths answered only once the promise `bis` has settled.
 export function dienen(ordner) {
   const server = createServer(async (anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     server.anfragen.push(`${anfrage.method} ${pfad}`);
     if (server.getrennt) {
       anfrage.socket.destroy();
+      return;
+    }
+    if (server.zurueckhalten?.pfade.includes(pfad)) await server.zurueckhalten.bis;
+    if (server.fehlend.has(pfad)) {
+      antwort.writeHead(404, { 'content-type': 'text/plain' });
+      antwort.end('nicht gefunden');
       return;
     }
     if (pfad === VORAB) {
@@ -42,7 +50,7 @@ export function dienen(ordner) {
     const datei = join(ordner, normalize(pfad.endsWith('/') ? `${pfad}index.html` : pfad));
     let inhalt;
     try {
-      inhalt = await readFile(datei);
+      inhalt = server.ersetzt.get(pfad) ?? (await readFile(datei));
     } catch {
       antwort.writeHead(404, { 'content-type': 'text/plain' });
       antwort.end('nicht gefunden');
@@ -55,7 +63,7 @@ export function dienen(ordner) {
     antwort.writeHead(200, { 'content-type': art, 'cache-control': 'no-cache' });
     antwort.end(inhalt);
   });
-  Object.assign(server, { anfragen: [], getrennt: false, vorab: '' });
+  Object.assign(server, { anfragen: [], getrennt: false, vorab: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null });
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.listen(0, '127.0.0.1', () => resolve({ server, adresse: `http://127.0.0.1:${server.address().port}/` }));

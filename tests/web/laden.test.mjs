@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's start: input that comes while the model loads takes effect once it is ready, and a start
+// that fails says why in place of the frame, never leaving a frame that looks ready and does nothing.
+
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { setTimeout as warten } from 'node:timers/promises';
+
+import {
+  attribut, bereit, fuerDieDatei, klick, losGehen, mitte, motor, rechteck, tabZu, text, wasmVerweigert, warteBis,
+  zeigtModell, zustand,
+} from './hilfen.mjs';
+import { vorab } from './treiber.mjs';
+
+const u = fuerDieDatei();
+
+describe('while the model loads', () => {
+  test('clicks, keys and a finger held past the start all take effect, in order, once it is ready', async (t) => {
+    const page = await u.browser.neueSeite({ breite: 881, hoehe: 318 });
+    u.server.vorab = vorab;
+    // The model's files come a second and a half after the page, or once the input below is done.
+    let freigeben;
+    const eingabe = new Promise((weiter) => (freigeben = weiter));
+    u.server.zurueckhalten = { pfade: ['/steinrahmen.js', '/steinrahmen.wasm'], bis: Promise.all([eingabe, warten(1500)]) };
+    try {
+      await losGehen(page, u.adresse);
+      for (const i of [11, 12, 13]) await klick(page, `Stein_${i}`);
+      // The keyboard enters the cells at the current field's first, and lays a stone there.
+      await tabZu(page, 'Brett');
+      await page.tasten.druecken('Space');
+      // A finger comes down and stays: it moves on only once the page is ready, a sweep that lays a
+      // stone in every cell. Where the engine makes no touch, a mouse press stands in, which lays one.
+      const p = await mitte(page, 'Stein_30');
+      if (page.finger) await page.finger.runter([p]);
+      else {
+        t.diagnostic(`${motor}: ${page.fingerFehlt}; a mouse press held past the start stands in`);
+        await page.maus.bewegen(p.x, p.y);
+        await page.maus.runter();
+      }
+      // All of it came before the model was ready, to a frame that said it was busy.
+      assert.equal(await page.auswerten(() => document.documentElement.dataset.bereit ?? null), null);
+      assert.equal(await attribut(page, 'Steinrahmen', 'aria-busy'), 'true');
+      freigeben();
+      await bereit(page);
+      assert.equal(await attribut(page, 'Steinrahmen', 'aria-busy'), null);
+      let gehalten = '1';
+      if (page.finger) {
+        for (const i of [31, 32]) await page.finger.bewegen([await mitte(page, `Stein_${i}`)]);
+        await page.finger.hoch([]);
+        gehalten = '111';
+      } else await page.maus.hoch();
+      const soll = `1${'0'.repeat(10)}111${'0'.repeat(16)}${gehalten}`.padEnd(40, '0');
+      assert.equal((await zustand(page)).inhalt[0].slice(0, 40), soll);
+      await zeigtModell(page);
+      assert.deepEqual(await page.fehlerLesen(), []);
+    } finally {
+      u.server.zurueckhalten = null;
+    }
+  });
+});
+
+// Each way a start can fail, and what the page says then; where a file has a stand-in (the model as
+// JavaScript for the WebAssembly), the page works.
+const kaputt = Buffer.from('export default ((');
+const faelle = [
+  { name: 'the model loader missing', fehlend: ['/steinrahmen.js'], meldung: 'Meldung_NichtGeladen' },
+  { name: 'the WebAssembly missing: the JavaScript model stands in', fehlend: ['/steinrahmen.wasm'], meldung: null },
+  { name: 'the WebAssembly damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.wasm': Buffer.from('kaputt') }, meldung: null },
+  { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
+  { name: 'WebAssembly refused and the JavaScript model missing', vorab: wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
+  { name: "the page's model module missing", fehlend: ['/modell.js'], meldung: 'Meldung_NichtGeladen' },
+  { name: "the page's script missing", fehlend: ['/seite.js'], meldung: 'Meldung_NichtGeladen' },
+  { name: 'the model loader damaged', ersetzt: { '/steinrahmen.js': kaputt }, meldung: 'Meldung_NichtGeladen' },
+  {
+    name: 'an exception at the start',
+    vorab: "HTMLDialogElement.prototype.addEventListener = () => { throw new Error('kaputt'); };",
+    meldung: 'Meldung_NichtGeladen',
+  },
+  { name: 'a browser older than the floor', vorab: 'window.HTMLDialogElement = undefined;', meldung: 'Meldung_ZuAlt' },
+];
+
+describe('a start that fails', () => {
+  for (const fall of faelle) {
+    test(fall.name, async () => {
+      u.server.fehlend = new Set(fall.fehlend ?? []);
+      u.server.ersetzt = new Map(Object.entries(fall.ersetzt ?? {}));
+      try {
+        const page = await u.browser.neueSeite({ breite: 881, hoehe: 318 });
+        u.server.vorab = [vorab, fall.vorab].filter(Boolean).join('\n');
+        await page.gehe(u.adresse);
+        await warteBis(page, () =>
+          document.documentElement.dataset.bereit === '1' || [...document.querySelectorAll('.meldung')].some((m) => !m.hidden),
+        );
+        if (!fall.meldung) {
+          await bereit(page);
+          await klick(page, 'Stein_7');
+          assert.equal((await zustand(page)).inhalt[0][7], '1');
+          return;
+        }
+        // The words in place of the frame, nothing of the frame, and nothing else.
+        assert.equal(await rechteck(page, 'Steinrahmen'), null);
+        assert.ok((await rechteck(page, fall.meldung)) !== null);
+        assert.match(await text(page, fall.meldung), fall.meldung === 'Meldung_ZuAlt' ? /neueren Browser/ : /neu laden/);
+        const gezeigt = await page.auswerten(() => [...document.querySelectorAll('.meldung')].filter((m) => !m.hidden).length);
+        assert.equal(gezeigt, 1);
+      } finally {
+        u.server.fehlend = new Set();
+        u.server.ersetzt = new Map();
+      }
+    });
+  }
+});
