@@ -2,21 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The web page's costs beside their floors, measured in one run in Debian's chromium: the size of the
-// site; the time from navigation to the first frame with every cell drawn, at a first visit and at a
-// second start from the service worker, each against a bare page with the same elements (served by
-// the same kind of service worker), interleaved; and the handling time of one pointer move during a
-// Ctrl sweep and during a finger's drag. Prints one line per figure with its goal; exits non-zero
-// when a goal is missed.
+// site; with the processor slowed six times as on an old tablet, the time from navigation to the first
+// frame with every cell drawn, at a first visit and at a second start from the service worker, each
+// against a bare page with the same elements (served by the same kind of service worker), interleaved,
+// and the time until the page takes input; the handling time of one pointer move during a Ctrl sweep,
+// and, slowed, during a finger's drag. Prints one line per figure with its goal; exits non-zero when a
+// goal is missed.
 
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { dienen } from '../../tests/web/dienen.mjs';
-import { dienstSchreiben, site } from '../../tests/web/hilfen.mjs';
+import { site, siteSchreiben } from '../../tests/web/hilfen.mjs';
 import { chromiumStarten } from '../../tests/web/treiber/puppeteer.mjs';
 
 const laeufe = Number(process.env.WIEDERHOLUNGEN ?? 10);
+// An old school tablet: chromium's processor throttled this many times.
+const drossel = 6;
 const median = (werte) => {
   const s = [...werte].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
@@ -42,7 +45,7 @@ async function mitte(page, id) {
   return [r.x + r.width / 2, r.y + r.height / 2];
 }
 // Stones in the first field, read from the page's own model.
-const gelegtIn0 = (page) => page.evaluate(async () => (await import('./modell.js')).rahmen.FeldAnzahl(0));
+const gelegtIn0 = (page) => page.evaluate(async () => (await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`)).rahmen.FeldAnzahl(0));
 function zeile(text, gut) {
   if (!gut) verfehlt = true;
   console.log(`${text}  ${gut ? 'ok' : 'MISSED'}`);
@@ -76,7 +79,7 @@ try {
       `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}</head><body>${rahmen}` +
         "<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>",
     );
-    dienstSchreiben(boden, ['index.html', 'stil.css', 'rahmen.css']);
+    siteSchreiben(boden, boden, ['index.html', 'stil.css', 'rahmen.css']);
     console.log(`floor       the page's ${elemente} elements, static`);
     await page.close();
   }
@@ -101,7 +104,7 @@ try {
     beobachter.observe(document, { attributes: true, subtree: true, attributeFilter: ['data-bereit'] });
   };
   // A first visit in a new browser profile, and a second start in the same profile once the service
-  // worker has kept the files.
+  // worker has kept the files; with the processor slowed six times, as on an old school tablet.
   const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [] };
   for (let i = 0; i < laeufe; ++i) {
     for (const [name, pfad] of [
@@ -110,6 +113,7 @@ try {
     ]) {
       const context = await browser.createBrowserContext();
       const erste = await neueSeite(context);
+      await erste.emulateCPUThrottling(drossel);
       await erste.evaluateOnNewDocument(messen);
       await erste.goto(adresse + pfad);
       zeiten[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
@@ -117,6 +121,7 @@ try {
       await erste.evaluate(() => navigator.serviceWorker.ready);
       await erste.close();
       const zweite = await neueSeite(context);
+      await zweite.emulateCPUThrottling(drossel);
       await zweite.evaluateOnNewDocument(messen);
       await zweite.goto(adresse + pfad);
       zeiten[`${name}Zweit`].push(await (await zweite.waitForFunction(() => window.ersterFrame)).jsonValue());
@@ -126,12 +131,12 @@ try {
   }
   const s = median(zeiten.seite);
   const b = median(zeiten.boden);
-  zeile(`navigation  page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.5`, s / b <= 1.5);
+  zeile(`navigation  ${drossel}x slower: page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.5`, s / b <= 1.5);
   const r = median(zeiten.bereit);
-  console.log(`            the page takes input after ${r.toFixed(1)} ms, ${(r / b).toFixed(2)} x the floor's first frame`);
+  zeile(`takes input ${drossel}x slower: ${r.toFixed(1)} ms after navigation  goal <= 1000 ms`, r <= 1000);
   const s2 = median(zeiten.seiteZweit);
   const b2 = median(zeiten.bodenZweit);
-  zeile(`2nd start   page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
+  zeile(`2nd start   ${drossel}x slower: page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
 
   // A Ctrl sweep over 100 cells, row by row.
   const context = await browser.createBrowserContext();
@@ -149,10 +154,12 @@ try {
   zeile(`Ctrl sweep  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms a move  goal <= 1 ms`, m <= 1 && gelegt > 0);
   await context.close();
 
-  // A finger dragged over 30 cells, row by row; each pointer move timed the same way.
+  // A finger dragged twice over the 100 cells of a field, row by row, with the processor slowed six
+  // times; each pointer move timed the same way.
   {
     const context = await browser.createBrowserContext();
     const page = await neueSeite(context);
+    await page.emulateCPUThrottling(drossel);
     await page.goto(adresse);
     await page.waitForSelector('html[data-bereit="1"]');
     await zuegeMessen(page, 'pointermove');
@@ -163,15 +170,15 @@ try {
       await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: id ? [{ x, y }] : [] });
     };
     await finger('touchStart', 'Stein_0');
-    for (let i = 1; i < 30; ++i) await finger('touchMove', `Stein_${i}`);
+    for (let i = 1; i < 200; ++i) await finger('touchMove', `Stein_${i % 100}`);
     await finger('touchEnd');
     const dauer = await page.evaluate(() => window.zuegeDauer);
     const gelegt = await gelegtIn0(page);
-    const m = median(dauer);
-    const laengste = Math.max(...dauer);
+    const sortiert = [...dauer].sort((a, c) => a - c);
+    const p99 = sortiert[Math.ceil(0.99 * sortiert.length) - 1];
     zeile(
-      `touch drag  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms, longest ${laengste.toFixed(3)} ms  goal: median <= 1 ms, each <= 16 ms`,
-      m <= 1 && laengste <= 16 && gelegt === 30,
+      `touch drag  ${drossel}x slower: ${dauer.length} moves, ${gelegt} stones laid, median ${median(dauer).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, longest ${sortiert.at(-1).toFixed(2)} ms  goal: p99 <= 16 ms`,
+      p99 <= 16 && gelegt === 100,
     );
     await context.close();
   }

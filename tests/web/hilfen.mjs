@@ -19,10 +19,17 @@ export { motor };
 
 export const site = process.env.STEINRAHMEN_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
 
-// Writes the service worker for the files `dateien` of `ordner`, versioned as the build versions it.
-export function dienstSchreiben(ordner, dateien) {
+// The build's raw files, from which the site is written.
+export const roh = process.env.STEINRAHMEN_ROH ?? fileURLToPath(new URL('../../build-web/roh', import.meta.url));
+
+// Writes a site into `nach` from the raw files `dateien` of `von`, and those kept only once needed
+// (`beiBedarf`), versioned as the build versions it, with its service worker.
+export function siteSchreiben(von, nach, dateien, beiBedarf = []) {
   const web = fileURLToPath(new URL('../../web', import.meta.url));
-  execFileSync('cmake', [`-DORDNER=${ordner}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, `-DDATEIEN=${dateien.join(';')}`, '-P', join(web, 'Version.cmake')]);
+  execFileSync('cmake', [
+    `-DROH=${von}`, `-DORDNER=${nach}`, `-DVORLAGE=${join(web, 'dienst.js.in')}`, `-DDATEIEN=${dateien.join(';')}`,
+    `-DBEI_BEDARF=${beiBedarf.join(';')}`, '-P', join(web, 'Version.cmake'),
+  ]);
 }
 
 // For one test file: the site (or the folder `ordner()` names) served, and a browser started, before
@@ -53,10 +60,12 @@ export function fuerDieDatei(ordner = () => site) {
 }
 
 // A new page at the frame, ready for input, with storage of its own. `vorab` is code that the page
-// runs before any of its own scripts, as an init script.
-export async function seiteOeffnen(u, { breite = 881, hoehe = 318, vorab: eigenes = '' } = {}) {
+// runs before any of its own scripts, as an init script. `wieGebaut` serves the page exactly as the
+// build made it, which the service worker's integrity check needs: the test's own script is then not
+// put into it (so WebKit collects no page errors there).
+export async function seiteOeffnen(u, { breite = 881, hoehe = 318, vorab: eigenes = '', wieGebaut = false } = {}) {
   const page = await u.browser.neueSeite({ breite, hoehe });
-  u.server.vorab = [vorab, eigenes].filter(Boolean).join('\n');
+  u.server.vorab = wieGebaut ? '' : [vorab, eigenes].filter(Boolean).join('\n');
   await page.gehe(u.adresse);
   await bereit(page);
   return page;
@@ -65,11 +74,37 @@ export async function seiteOeffnen(u, { breite = 881, hoehe = 318, vorab: eigene
 // Until the page has wired every control to the model.
 export const bereit = (page) => warteBis(page, () => document.documentElement.dataset.bereit === '1');
 
-// Until `fn(arg)` is true in the page; fails after `ms`.
+// Goes to `url` without waiting for the page to load, as a child does not wait: resolves once the
+// frame is drawn and the page's first script has run (it scales the frame), however far its other
+// scripts are.
+export async function losGehen(page, url) {
+  await page.auswerten((ziel) => {
+    location.href = ziel;
+  }, url);
+  const ende = Date.now() + 10000;
+  for (;;) {
+    // While the browser changes documents, a question to the page may fail.
+    const da = await page
+      .auswerten(() => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true)
+      .catch(() => false);
+    if (da) return;
+    if (Date.now() > ende) assert.fail(`${url} never showed the frame`);
+    await warten(10);
+  }
+}
+
+// Until `fn(arg)` is true in the page; fails after `ms`. A question that fails while the page starts
+// again (as when a new version takes over) is asked again.
 export async function warteBis(page, fn, arg, ms = 5000) {
   const ende = Date.now() + ms;
-  while (!(await page.auswerten(fn, arg))) {
-    if (Date.now() > ende) assert.fail(`waited ${ms} ms for ${fn}`);
+  let fehler;
+  for (;;) {
+    try {
+      if (await page.auswerten(fn, arg)) return;
+    } catch (e) {
+      fehler = e;
+    }
+    if (Date.now() > ende) assert.fail(`waited ${ms} ms for ${fn}${fehler ? `: ${fehler.message}` : ''}`);
     await warten(20);
   }
 }
@@ -110,14 +145,15 @@ export async function eintippen(page, id, eingabe) {
   else await page.tasten.schreiben(eingabe);
 }
 
-// The model's state, read through the page's own model module: a module is loaded once per page, so
-// this import finds the very instance that the page works on. The page itself keeps no hook for it.
+// The model's state, read through the page's own model module: a module is loaded once per page and
+// address, so this import, at the address with the page's version that its first script has too,
+// finds the very instance that the page works on. The page itself keeps no hook for it.
 // Cells and fields as the state strings write them: '0' empty, '1' a stone, '2' a marked one; the
 // colour digit '0' for an empty cell. With `mitSeite`, what the page shows too, read in the same task,
 // so that no blink falls between the two.
 async function modellZustand(page, mitSeite = false) {
   return page.auswerten(async (mitSeite) => {
-    const { Rahmen, rahmen, tastatur } = await import('./modell.js');
+    const { Rahmen, rahmen, tastatur } = await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`);
     const felder = Array.from({ length: Rahmen.kFelder }, (_, f) => f);
     const zellen = felder.map((f) =>
       Array.from({ length: Rahmen.kSteine }, (_, p) => rahmen.BelegungAn(f * Rahmen.kSteine + p)),

@@ -1,114 +1,154 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page with no network: after a first visit, a start with the network off works from the service
-// worker's cache; a new version served later runs whole at the next start, never mixed with the old.
+// The page with no network and across versions: after a first visit, a start with the network off
+// works from the service worker's cache. A new version reaches a browser whose old page stays open,
+// as on a board that is never closed: the next start runs the new version whole, while the old page
+// goes on working; and a deploy caught half-way is never installed.
 
 import assert from 'node:assert/strict';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
-import { setTimeout as warten } from 'node:timers/promises';
+import {
+  bereit, fuerDieDatei, klick, roh, seiteOeffnen, site, siteSchreiben, warteBis, zeigtModell, zustand,
+} from './hilfen.mjs';
 
-import { bereit, dienstSchreiben, fuerDieDatei, klick, seiteOeffnen, site, zeigtModell, zustand } from './hilfen.mjs';
-
-// A copy of the site, which the test changes into a new version.
+// A copy of the site, and of the build's raw files, from which the test builds new versions.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-offline-'));
+const rohKopie = mkdtempSync(join(tmpdir(), 'steinrahmen-roh-'));
 cpSync(site, ordner, { recursive: true });
-after(() => rmSync(ordner, { recursive: true, force: true }));
+cpSync(roh, rohKopie, { recursive: true });
+after(() => {
+  rmSync(ordner, { recursive: true, force: true });
+  rmSync(rohKopie, { recursive: true, force: true });
+});
 const u = fuerDieDatei(() => ordner);
 
-// A new version: three of the page's files change, each with a mark the page shows, and the service
-// worker is versioned again by the build's own script.
-function neueVersion() {
-  appendFileSync(join(ordner, 'index.html'), '<!-- zwei -->\n');
-  appendFileSync(join(ordner, 'stil.css'), ':root { --version: zwei; }\n');
-  appendFileSync(join(ordner, 'seite.js'), "document.documentElement.dataset.version = 'zwei';\n");
-  const dateien = readdirSync(ordner).filter((d) => d !== 'dienst.js');
-  dienstSchreiben(ordner, dateien);
+// A new version `name`: two of the page's files change, each with a mark the page shows, and the
+// site is written again by the build's own step.
+const markeCss = (name) => `:root { --version: ${name}; }\n`;
+const markeJs = (name) => `document.documentElement.dataset.version = '${name}';\n`;
+function neueVersion(name) {
+  appendFileSync(join(rohKopie, 'stil.css'), markeCss(name));
+  appendFileSync(join(rohKopie, 'seite.js'), markeJs(name));
+  const dateien = readdirSync(rohKopie).filter((d) => d !== 'steinrahmen-js.js');
+  siteSchreiben(rohKopie, ordner, dateien, ['steinrahmen-js.js']);
 }
 
-// Which version each of the three files came from.
+// Which version the two files of a page came from ('eins' for the first).
 const version = (page) =>
   page.auswerten(() => ({
-    // The comment after </html> becomes the document's own last child.
-    html: [...document.childNodes].some((n) => n.nodeType === Node.COMMENT_NODE && n.data.trim() === 'zwei') ? 2 : 1,
-    css: getComputedStyle(document.documentElement).getPropertyValue('--version').trim() === 'zwei' ? 2 : 1,
-    js: document.documentElement.dataset.version === 'zwei' ? 2 : 1,
+    css: getComputedStyle(document.documentElement).getPropertyValue('--version').trim() || 'eins',
+    js: document.documentElement.dataset.version ?? 'eins',
   }));
+const ganz = (name) => ({ css: name, js: name });
 
 // Lays a stone and marks it: the model and the page both work.
-async function arbeitet(page) {
-  await klick(page, 'Stein_3');
-  await klick(page, 'Stein_3', { taste: 'rechts' });
-  assert.equal((await zustand(page)).inhalt[0][3], '2');
+async function arbeitet(page, i = 3) {
+  await klick(page, `Stein_${i}`);
+  await klick(page, `Stein_${i}`, { taste: 'rechts' });
+  assert.equal((await zustand(page)).inhalt[0][i], '2');
   await zeigtModell(page);
 }
 
 // A new start of the page in a tab of the same browser, ready for input.
-async function neuerStart(erste, adresse) {
-  const page = await erste.neuerTab();
+async function neuerStart(tab, adresse) {
+  const page = await tab.neuerTab();
   await page.gehe(adresse);
   await bereit(page);
   return page;
 }
 
-describe('offline', () => {
-  test('a start with no network works after the first visit, and a new version runs whole at the next start', async () => {
-    // The first visit installs the worker; started again, the page is one of its clients.
-    const erste = await seiteOeffnen(u);
-    await erste.auswerten(() => navigator.serviceWorker.ready);
-    await erste.neuLaden();
-    await bereit(erste);
-    assert.equal(await erste.auswerten(() => navigator.serviceWorker.controller !== null), true);
-    await arbeitet(erste);
+// The browser's look for a new version, as the page makes it each hour: resolves to whether a new
+// version now waits, once its install has ended either way.
+const nachsehen = (page) =>
+  page.auswerten(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    await r.update().catch(() => {});
+    const w = r.installing;
+    if (w) await new Promise((weiter) => w.addEventListener('statechange', () => w.state !== 'installing' && weiter()));
+    return r.waiting !== null;
+  });
 
+describe('offline and updates', () => {
+  test('a start with no network works after the first visit', async () => {
+    const erste = await seiteOeffnen(u, { wieGebaut: true });
+    await erste.auswerten(() => navigator.serviceWorker.ready);
+    await arbeitet(erste);
     // No network: the page's files come from its cache, and the frame still starts and works. The
     // server only sees the browser ask for the worker's script, which it does by itself (and for the
     // test's own script that the server puts into the page).
     u.server.getrennt = true;
-    const gesehen = u.server.anfragen.length;
-    const offline = await neuerStart(erste, u.adresse);
-    await arbeitet(offline);
-    const fremd = (a) => a === 'GET /dienst.js' || a.startsWith('GET /.pruefung/');
-    assert.deepEqual(u.server.anfragen.slice(gesehen).filter((a) => !fremd(a)), []);
-    assert.deepEqual(await offline.fehlerLesen(), []);
-    await offline.schliessen();
-    u.server.getrennt = false;
-
-    // A new version on the server. The start that finds it still runs the old one whole, while the
-    // new one loads beside it.
-    neueVersion();
-    const findet = await neuerStart(erste, u.adresse);
-    assert.deepEqual(await version(findet), { html: 1, css: 1, js: 1 });
-    await findet.auswerten(async () => {
-      const r = await navigator.serviceWorker.getRegistration();
-      await r.update();
-      while (!r.waiting) await new Promise((weiter) => setTimeout(weiter, 50));
-    });
-    await arbeitet(findet);
-    await findet.schliessen();
-
-    // Once the old version's pages have closed, the next start runs the new version whole, even with
-    // no network, and the old cache is gone.
-    const leer = await erste.neuerTab();
-    await erste.schliessen();
-    u.server.getrennt = true;
-    let naechste;
-    for (let i = 0; i < 50; ++i) {
-      naechste = await neuerStart(leer, u.adresse);
-      const v = await version(naechste);
-      if (v.html === 2) break;
-      // The old worker hands over only once its last page has closed, which takes the browser a moment.
-      assert.deepEqual(v, { html: 1, css: 1, js: 1 });
-      await naechste.schliessen();
-      await warten(100);
+    try {
+      const gesehen = u.server.anfragen.length;
+      const offline = await neuerStart(erste, u.adresse);
+      await arbeitet(offline);
+      const fremd = (a) => a === 'GET /dienst.js' || a.startsWith('GET /.pruefung/');
+      assert.deepEqual(u.server.anfragen.slice(gesehen).filter((a) => !fremd(a)), []);
+      assert.deepEqual((await offline.fehlerLesen()) ?? [], []);
+    } finally {
+      u.server.getrennt = false;
     }
-    assert.deepEqual(await version(naechste), { html: 2, css: 2, js: 2 });
-    await arbeitet(naechste);
-    assert.equal((await naechste.auswerten(() => caches.keys())).length, 1);
-    u.server.getrennt = false;
+    await erste.schliessen();
+  });
+
+  test('a new version runs whole at the next start while the old page stays open, and a half-done deploy is never installed', async () => {
+    // Version one, its page kept open as a client of its worker.
+    const alt = await seiteOeffnen(u, { wieGebaut: true });
+    await alt.auswerten(() => navigator.serviceWorker.ready);
+    await alt.neuLaden();
+    await bereit(alt);
+    assert.equal(await alt.auswerten(() => navigator.serviceWorker.controller !== null), true);
+    assert.deepEqual(await version(alt), ganz('eins'));
+
+    // Version two on the server, found by the open page's look for it: it waits.
+    neueVersion('zwei');
+    assert.equal(await nachsehen(alt), true);
+    // The next start runs it whole, and no longer waits for the old page to close.
+    const neu = await neuerStart(alt, u.adresse);
+    assert.deepEqual(await version(neu), ganz('zwei'));
+    await arbeitet(neu);
+    // The old page goes on working with the files it has.
+    assert.deepEqual(await version(alt), ganz('eins'));
+    await arbeitet(alt, 4);
+
+    // Version three, caught half-way: the new worker is on the server, one file is still version
+    // two's. Its install fails, and the next start runs version two.
+    const seite2 = readFileSync(join(ordner, 'seite.js'));
+    neueVersion('drei');
+    const seite3 = readFileSync(join(ordner, 'seite.js'));
+    writeFileSync(join(ordner, 'seite.js'), seite2);
+    assert.equal(await nachsehen(neu), false);
+    const danach = await neuerStart(neu, u.adresse);
+    assert.deepEqual(await version(danach), ganz('zwei'));
+    // With the deploy complete, the next look installs it, and the start after runs it whole.
+    writeFileSync(join(ordner, 'seite.js'), seite3);
+    assert.equal(await nachsehen(danach), true);
+    const drei = await neuerStart(danach, u.adresse);
+    assert.deepEqual(await version(drei), ganz('drei'));
+    await arbeitet(drei);
+    await warteBis(drei, async () => (await caches.keys()).length === 1);
+    await alt.schliessen();
+  });
+
+  test('the withdrawing worker, put in place of the page\'s, takes the page off the device', async () => {
+    const page = await seiteOeffnen(u, { wieGebaut: true });
+    await page.auswerten(() => navigator.serviceWorker.ready);
+    await page.neuLaden();
+    await bereit(page);
+    await warteBis(page, async () => navigator.serviceWorker.controller !== null && (await navigator.serviceWorker.getRegistration()) !== undefined);
+    assert.ok((await page.auswerten(() => caches.keys())).length > 0);
+    cpSync(fileURLToPath(new URL('../../packaging/web/abbau/dienst.js', import.meta.url)), join(ordner, 'dienst.js'));
+    // The browser's look for a new version; the page's own registration may have found it already.
+    await page.auswerten(async () => (await navigator.serviceWorker.getRegistration())?.update());
+    // It deletes the caches, unregisters itself and starts the page again, from the server.
+    await warteBis(page, async () => (await caches.keys()).length === 0 && !(await navigator.serviceWorker.getRegistration()), undefined, 10000);
+    await bereit(page);
+    assert.equal(await page.auswerten(() => navigator.serviceWorker.controller), null);
+    await arbeitet(page);
   });
 });

@@ -48,7 +48,7 @@ describe('WebAssembly refused', () => {
 describe('WebAssembly allowed', () => {
   test('the page fetches at most 250 KB, and never the JavaScript build, not even for its offline copy', async () => {
     const vorher = u.server.anfragen.length;
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(u, { wieGebaut: true });
     await page.auswerten(() => navigator.serviceWorker.ready);
     // Each file once, the page itself among them (WebKit fetches the preloaded module a second time).
     const dateien = new Set(['index.html', ...(await geholt(page))]);

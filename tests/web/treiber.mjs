@@ -17,7 +17,8 @@
 // - `finger`: real touch points, each { x, y, id }; `runter`, `bewegen` and `hoch` take every finger
 //   still down after the step, `abbrechen()` takes them away as the platform does. `finger` is null
 //   where the engine's automation can't make touch, and `fingerFehlt` says why; `abbrechen` likewise;
-// - `bild()`: the viewport as PNG; `fehlerLesen()`: the page's uncaught errors and console errors.
+// - `bild()`: the viewport as PNG; `fehlerLesen()`: the page's uncaught errors and console errors
+//   (null where the engine can't collect them in this page).
 // An input that the engine's automation can't make throws NichtMoeglich.
 
 export class NichtMoeglich extends Error {}

@@ -145,7 +145,8 @@ async function seite(sitzung, fenster, breite, hoehe) {
   };
   return {
     motor: 'webkit',
-    fehlerLesen: () => auswerten(() => window.__pruefFehler ?? []),
+    // Null where the server did not put the collector into the page.
+    fehlerLesen: () => auswerten(() => window.__pruefFehler ?? null),
     gehe: (url) => rufen('POST', '/url', { url }),
     neuLaden: () => rufen('POST', '/refresh', {}),
     adresse: () => rufen('GET', '/url'),
@@ -186,9 +187,10 @@ async function seite(sitzung, fenster, breite, hoehe) {
       await auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
       return Buffer.from(await rufen('GET', '/screenshot'), 'base64');
     },
-    // A second tab of the same browser, with the same storage.
+    // A second page of the same browser, with the same storage: a window of its own, since MiniBrowser
+    // sends no input to a tab whose page has started itself again.
     neuerTab: async () => {
-      const { handle } = await rufen('POST', '/window/new', { type: 'tab' });
+      const { handle } = await rufen('POST', '/window/new', { type: 'window' });
       return seite(sitzung, handle, breite, hoehe);
     },
     schliessen: async () => {
