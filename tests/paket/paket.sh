@@ -2,10 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt-get, starts the installed program, removes it again.
-# With the built web page's folder as $2, the package must carry the page when that folder holds it.
 set -euo pipefail
 build=$1
-site=${2:-}
 # shellcheck source=../e2e/x11.sh
 source "$(dirname "$0")/../e2e/x11.sh"
 
@@ -15,13 +13,8 @@ abh=$(dpkg-deb -f "$deb" Depends)
 for p in fonts-liberation2 libqt6widgets6 libc6; do
   grep -q "$p" <<<"$abh" || fail "the package does not depend on $p: $abh"
 done
-# The web page goes with the program, for a school's web server.
-if [ -f "$site/index.html" ]; then
-  inhalt=$(dpkg-deb -c "$deb")
-  for f in index.html seite.js stil.css steinrahmen.js steinrahmen.wasm steinrahmen-js.js dienst.js manifest.webmanifest; do
-    grep -q "/usr/share/steinrahmen/web/$f\$" <<<"$inhalt" || fail "the package lacks the web page's $f"
-  done
-fi
+# The web page is a package of its own, whatever the source tree holds.
+if dpkg-deb -c "$deb" | grep '/usr/share/steinrahmen/web' >/dev/null; then fail "the program's package carries the web page"; fi
 # What a distribution or a school's IT checks first: no error and no warning from lintian.
 lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 \
   || { grep -v 'running with root privileges' "$tmp/lintian" >&2; fail "lintian finds errors or warnings"; }
