@@ -44,8 +44,9 @@ async function mitte(page, id) {
   const r = await page.evaluate((i) => document.getElementById(i).getBoundingClientRect().toJSON(), id);
   return [r.x + r.width / 2, r.y + r.height / 2];
 }
-// Stones in the first field, read from the page's own model.
-const gelegtIn0 = (page) => page.evaluate(async () => (await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`)).rahmen.FeldAnzahl(0));
+// Stones in field `f`, read from the page's own model, at the address with the page's version.
+const gelegtIn = (page, f) =>
+  page.evaluate(async (feld) => (await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`)).rahmen.FeldAnzahl(feld), f);
 function zeile(text, gut) {
   if (!gut) verfehlt = true;
   console.log(`${text}  ${gut ? 'ok' : 'MISSED'}`);
@@ -149,12 +150,12 @@ try {
   for (let i = 0; i < 100; ++i) await page.mouse.move(...(await mitte(page, `Stein_${i}`)));
   await page.keyboard.up('Control');
   const dauer = await page.evaluate(() => window.zuegeDauer);
-  const gelegt = await gelegtIn0(page);
+  const gelegt = await gelegtIn(page, 0);
   const m = median(dauer);
   zeile(`Ctrl sweep  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms a move  goal <= 1 ms`, m <= 1 && gelegt > 0);
   await context.close();
 
-  // A finger dragged twice over the 100 cells of a field, row by row, with the processor slowed six
+  // A finger dragged over the 200 cells of two fields, row by row, with the processor slowed six
   // times; each pointer move timed the same way.
   {
     const context = await browser.createBrowserContext();
@@ -165,20 +166,21 @@ try {
     await zuegeMessen(page, 'pointermove');
     // Real touch points through the DevTools protocol.
     const cdp = await page.createCDPSession();
-    const finger = async (type, id) => {
-      const [x, y] = id ? await mitte(page, id) : [0, 0];
-      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: id ? [{ x, y }] : [] });
-    };
-    await finger('touchStart', 'Stein_0');
-    for (let i = 1; i < 200; ++i) await finger('touchMove', `Stein_${i % 100}`);
+    // Every centre first: the finger must leave its first cell before the hold time.
+    const mitten = [];
+    for (let i = 0; i < 200; ++i) mitten.push(await mitte(page, `Stein_${i}`));
+    const finger = (type, i) =>
+      cdp.send('Input.dispatchTouchEvent', { type, touchPoints: i === undefined ? [] : [{ x: mitten[i][0], y: mitten[i][1] }] });
+    await finger('touchStart', 0);
+    for (let i = 1; i < 200; ++i) await finger('touchMove', i);
     await finger('touchEnd');
     const dauer = await page.evaluate(() => window.zuegeDauer);
-    const gelegt = await gelegtIn0(page);
+    const gelegt = (await gelegtIn(page, 0)) + (await gelegtIn(page, 1));
     const sortiert = [...dauer].sort((a, c) => a - c);
     const p99 = sortiert[Math.ceil(0.99 * sortiert.length) - 1];
     zeile(
       `touch drag  ${drossel}x slower: ${dauer.length} moves, ${gelegt} stones laid, median ${median(dauer).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, longest ${sortiert.at(-1).toFixed(2)} ms  goal: p99 <= 16 ms`,
-      p99 <= 16 && gelegt === 100,
+      p99 <= 16 && gelegt === 200,
     );
     await context.close();
   }
