@@ -5,7 +5,9 @@
 // that comes before the model is ready and hands it on then, in order, loads the page's scripts, and
 // says in place of the frame why the page can't run when its start fails.
 
-import './skalieren.js';
+// Scaled from here too, so that a frame whose other scripts fail to load still fits the window;
+// loaded, not imported, so that this script runs whatever fails.
+import('./skalieren.js').catch(() => {});
 
 const wurzel = document.getElementById('Steinrahmen');
 

@@ -71,7 +71,11 @@ const faelle = [
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: 'WebAssembly refused and the JavaScript model missing', vorab: wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: "the page's model module missing", fehlend: ['/modell.js'], meldung: 'Meldung_NichtGeladen' },
-  { name: "the page's script missing", fehlend: ['/seite.js'], meldung: 'Meldung_NichtGeladen' },
+  ...['seite.js', 'steuer.js', 'zeichnen.js', 'maus.js', 'finger.js', 'tasten.js', 'knoepfe.js', 'dialog.js', 'skalieren.js'].map((d) => ({
+    name: `the page's ${d} missing`,
+    fehlend: [`/${d}`],
+    meldung: 'Meldung_NichtGeladen',
+  })),
   { name: 'the model loader damaged', ersetzt: { '/steinrahmen.js': kaputt }, meldung: 'Meldung_NichtGeladen' },
   {
     name: 'an exception at the start',
