@@ -8,6 +8,7 @@
 
 #include "KlickFeldZugang.h"
 #include "SteinZelleZugang.h"
+#include "SteinrahmenZugang.h"
 
 void programmstart()
 {
@@ -23,4 +24,5 @@ void programmstart()
     // Screen readers ask the cells and labels themselves, so that no text is built unless one listens.
     QAccessible::installFactory(SteinZelleZugang::fabrik);
     QAccessible::installFactory(KlickFeldZugang::fabrik);
+    QAccessible::installFactory(SteinrahmenZugang::fabrik);
 }

@@ -105,3 +105,49 @@ for name in ("Feld 1, Stein 2", "Feld 1, Stein 5"):
 if not zelle.getState().contains(pyatspi.STATE_FOCUSED):
     fehler("the focus cell does not say it is focused")
 print("count label:", zahl.name)
+
+
+# "What is under this point", as a screen reader's mouse review asks it of the window and then of each
+# answer in turn: at the centre of every control that can be worked, the bus answers with that control,
+# not with the board that spans the window behind it.
+def nachfahren(obj):
+    for kind in obj:
+        if kind is not None:
+            yield kind
+            yield from nachfahren(kind)
+
+
+def bedienbar(obj):
+    try:
+        return obj.queryAction().nActions > 0
+    except NotImplementedError:
+        return False
+
+
+def getroffen(x, y):
+    treffer = fenster
+    while True:
+        tiefer = treffer.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+        if tiefer is None or tiefer == treffer:
+            return treffer
+        treffer = tiefer
+
+
+fenster = app[0]
+falsch = []
+geprueft = 0
+for obj in nachfahren(fenster):
+    if not obj.name or not bedienbar(obj):
+        continue
+    e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if e.width <= 0:
+        continue
+    geprueft += 1
+    treffer = getroffen(e.x + e.width // 2, e.y + e.height // 2)
+    if treffer.name != obj.name:
+        falsch.append(f"{obj.name} -> {treffer.name}")
+if falsch:
+    fehler(f"the hit test misses {len(falsch)} of {geprueft} controls: {', '.join(falsch[:8])}")
+if geprueft < 420:
+    fehler(f"only {geprueft} controls on the bus")
+print(f"hit test: each of {geprueft} controls found at its centre")

@@ -25,6 +25,41 @@ private:
     void klick(const QString& control, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(finde(control), b); }
 
 private slots:
+    // "What is under this point", asked as an assistive tool asks it, of the window and then of each
+    // answer in turn: at every control's centre it is that control, and at every cell that cell, not
+    // the board that spans the window behind them.
+    void dieTrefferpruefungFindetDasBedienelement()
+    {
+        QAccessibleInterface* fensterZugang = QAccessible::queryAccessibleInterface(fenster);
+        const auto getroffen = [&](QPoint p) {
+            QAccessibleInterface* tiefstes = nullptr;
+            for (QAccessibleInterface* i = fensterZugang->childAt(p.x(), p.y()); i != nullptr;
+                 i = i->childAt(p.x(), p.y()))
+                tiefstes = i;
+            return tiefstes != nullptr ? tiefstes->object() : nullptr;
+        };
+        QStringList falsch;
+        int geprueft = 0;
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            const QString n = w->objectName();
+            const bool bedienelement =
+                n.startsWith(QLatin1String("Stein_")) || n.startsWith(QLatin1String("Zahl_"))
+                || n.startsWith(QLatin1String("Bndln_")) || n.startsWith(QLatin1String("EntBndln_"))
+                || n.startsWith(QLatin1String("AktivFarbe_"))
+                || (qobject_cast<QAbstractButton*>(w) != nullptr
+                    && w->parentWidget()->objectName().startsWith(QLatin1String("MehrWeniger_")));
+            if (!bedienelement || !w->isVisible())
+                continue;
+            ++geprueft;
+            QObject* gefunden = getroffen(w->mapToGlobal(w->rect().center()));
+            if (gefunden != w)
+                falsch << n + " -> " + (gefunden != nullptr ? gefunden->objectName() : QStringLiteral("nothing"));
+        }
+        QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(QLatin1String(", "))));
+        // 400 cells, 4 counts, 8 arrows, 3 bundle and 3 unbundle buttons, 2 colour selectors.
+        QCOMPARE(geprueft, 420);
+    }
+
     // Every control of the main window says what it is, and assistive tools can work it.
     void jedesBedienelementHatNamenUndAktion()
     {
