@@ -32,8 +32,11 @@ int Tastatur::nachbar(int index, Taste t)
     return Rahmen::kSteine * neuesFeld + Rahmen::kSpalten * zeile + spalte % Rahmen::kSpalten;
 }
 
-void Tastatur::taste(Taste t, Umschalt shift)
+void Tastatur::taste(Taste t, Umschalt shift, bool wiederholt)
 {
+    // A held key acts once: a press or a mark on the key's press alone, not on its repeats.
+    if (wiederholt && (t == Taste::Druecken || t == Taste::Markieren))
+        return;
     betreten();
     switch (t) {
     case Taste::Druecken: rahmen_.Stein_MouseDown(fokus_, Knopf::Links, Umschalt::Keine); return;

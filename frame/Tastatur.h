@@ -13,7 +13,7 @@ class Rahmen;
 // - with Ctrl or Shift held, the arrow moves and then acts on the cell entered as a pointer move with
 //   that key held would;
 // - Druecken (Space, Enter) is a left press on the focus cell, Markieren (Shift+F10, the menu key) a
-//   right press.
+//   right press; held, they act once, while a held arrow goes on moving.
 // The frame's handlers apply every rule; this only decides which of them a key means.
 class Tastatur {
 public:
@@ -27,8 +27,8 @@ public:
     // The keyboard enters the cells: at the cell last focused, or the first time at the top-left cell
     // of the current field. Returns the focus cell.
     int betreten();
-    // A key on the focus cell, with the modifiers held.
-    void taste(Taste t, Umschalt shift);
+    // A key on the focus cell, with the modifiers held; `wiederholt` for the repeats of a held key.
+    void taste(Taste t, Umschalt shift, bool wiederholt = false);
 
     // The focus cell, or -1 before the keyboard first entered the cells.
     int fokus() const { return fokus_; }

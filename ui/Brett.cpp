@@ -179,7 +179,7 @@ void Brett::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    tastatur_.taste(*taste, umschalt(event->modifiers()));
+    tastatur_.taste(*taste, umschalt(event->modifiers()), event->isAutoRepeat());
     fokusSichtbar_ = true;
     emit gehandelt();
 }

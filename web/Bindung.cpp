@@ -160,8 +160,7 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
     class_<Tastatur>("Tastatur")
         .constructor<Rahmen&>()
         .function("betreten", &Tastatur::betreten)
-        .function("taste", optional_override([](Tastatur& t, Tastatur::Taste taste, Umschalttasten shift) {
-                      t.taste(taste, umschalt(shift));
-                  }))
+        .function("taste", optional_override([](Tastatur& t, Tastatur::Taste taste, Umschalttasten shift,
+                                                bool wiederholt) { t.taste(taste, umschalt(shift), wiederholt); }))
         .function("fokus", &Tastatur::fokus);
 }

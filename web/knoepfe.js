@@ -7,13 +7,13 @@ import { Rahmen, rahmen } from './modell.js';
 import { aktivFarbe, bndln, dialog, entBndln, nachId } from './steuer.js';
 import { handle } from './zeichnen.js';
 
-// Space or Enter presses a control that is no button of its own.
+// Space or Enter presses a control that is no button of its own, once while held, as a button does.
 export function klickUndTasten(e, druecken) {
   e.addEventListener('click', druecken);
   e.addEventListener('keydown', (ereignis) => {
     if (ereignis.key !== ' ' && ereignis.key !== 'Enter') return;
     ereignis.preventDefault();
-    druecken();
+    if (!ereignis.repeat) druecken();
   });
 }
 

@@ -22,5 +22,5 @@ brett.addEventListener('keydown', (e) => {
   const taste = e.key === 'F10' && e.shiftKey && !e.ctrlKey && !e.altKey ? Taste.Markieren : tasten[e.key];
   if (taste === undefined) return;
   e.preventDefault();
-  handle(() => tastatur.taste(taste, e));
+  handle(() => tastatur.taste(taste, e, e.repeat));
 });

@@ -106,4 +106,48 @@ TEST(Tastatur, WhileABundleWaitsOnlyTheTargetTakesAStone)
     EXPECT_EQ(r.FeldAnzahl(1), 1);
 }
 
+// A key held down: its press, then the repeats the platform sends while it stays down.
+struct GehaltenFall {
+    const char* name;
+    Taste taste;
+    Umschalt shift;
+    const char* feld0;  // the first four positions of field 0 afterwards
+    int fokus;
+};
+
+class TastaturGehaltenTest : public testing::TestWithParam<GehaltenFall> {};
+
+TEST_P(TastaturGehaltenTest, AHeldKeyPressesOnceAndAnArrowGoesOn)
+{
+    const auto& fall = GetParam();
+    Rahmen r;
+    Tastatur t(r);
+    t.betreten();
+    t.taste(fall.taste, fall.shift);
+    for (int i = 0; i < 5; ++i)
+        t.taste(fall.taste, fall.shift, true);
+    EXPECT_EQ(r.FeldInhalt(0).substr(0, 4), fall.feld0);
+    EXPECT_EQ(t.fokus(), fall.fokus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TastaturGehaltenTest,
+    testing::Values(GehaltenFall{"SpaceLaysOnce", Taste::Druecken, Umschalt::Keine, "1000", 0},
+                    GehaltenFall{"ArrowMovesOnEveryRepeat", Taste::Rechts, Umschalt::Keine, "0000", 6},
+                    GehaltenFall{"CtrlArrowLaysOnEveryRepeat", Taste::Rechts, Umschalt::Ctrl, "0111", 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On a stone, a held menu key marks it once: its repeats would unmark and mark it again by chance.
+TEST(Tastatur, AHeldMenuKeyMarksOnce)
+{
+    Rahmen r;
+    Tastatur t(r);
+    t.betreten();
+    t.taste(Taste::Druecken, Umschalt::Keine);
+    t.taste(Taste::Markieren, Umschalt::Keine);
+    for (int i = 0; i < 5; ++i)
+        t.taste(Taste::Markieren, Umschalt::Keine, true);
+    EXPECT_EQ(r.FeldInhalt(0).substr(0, 1), "2");
+}
+
 }  // namespace

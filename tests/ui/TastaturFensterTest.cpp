@@ -200,6 +200,41 @@ private slots:
             QCOMPARE(inhalt(0), vorher);
     }
 
+    // A key held down, as the platform delivers it: the press, repeated presses marked as auto-repeat,
+    // the release. Space and the menu key act once; an arrow goes on moving.
+    void gehalteneTasteWirktEinmal_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("feld0");
+        QTest::newRow("Leertaste") << int(Qt::Key_Space) << "1000";
+        QTest::newRow("Eingabetaste") << int(Qt::Key_Return) << "1000";
+        QTest::newRow("Pfeil mit Strg") << int(Qt::Key_Right) << "0111";
+    }
+    void gehalteneTasteWirktEinmal()
+    {
+        QFETCH(int, taste);
+        QFETCH(QString, feld0);
+        tabZu("Brett");
+        const auto k = static_cast<Qt::Key>(taste);
+        const Qt::KeyboardModifiers m = k == Qt::Key_Right ? Qt::ControlModifier : Qt::NoModifier;
+        QWidget* ziel = QApplication::focusWidget();
+        for (int i = 0; i < 6; ++i) {
+            QKeyEvent druck(QEvent::KeyPress, k, m, QString(), i > 0);
+            QApplication::sendEvent(ziel, &druck);
+        }
+        QKeyEvent los(QEvent::KeyRelease, k, m);
+        QApplication::sendEvent(ziel, &los);
+        QCOMPARE(inhalt(0).left(4), feld0);
+        // The menu key held on that stone marks it once.
+        if (k == Qt::Key_Space) {
+            for (int i = 0; i < 6; ++i) {
+                QKeyEvent druck(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier, QString(), i > 0);
+                QApplication::sendEvent(ziel, &druck);
+            }
+            QCOMPARE(inhalt(0).left(1), QStringLiteral("2"));
+        }
+    }
+
     // A bundle and an unbundle from the first stone to the last, and the dialog and the colours, with
     // no mouse at all.
     void allesNurMitDerTastatur()

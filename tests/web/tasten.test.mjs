@@ -79,6 +79,37 @@ describe('the keys on the cells', () => {
   }
 });
 
+describe('a held key', () => {
+  // The browser marks the presses after the first as repeats; where the engine's automation sends
+  // none so marked, the test says so.
+  for (const [name, taste, feld0] of [
+    ['Space lays once', 'Space', '1000'],
+    ['Enter lays once', 'Enter', '1000'],
+  ]) {
+    test(name, async (t) => {
+      const page = await seiteOeffnen(u);
+      await page.auswerten(() => {
+        window.wiederholt = 0;
+        document.addEventListener('keydown', (e) => (window.wiederholt += e.repeat ? 1 : 0), true);
+      });
+      await tabZu(page, 'Brett');
+      await page.tasten.halten(taste, 5);
+      if ((await page.auswerten(() => window.wiederholt)) === 0) {
+        t.skip(`${motor}: its automation marks no key press as a repeat`);
+        return;
+      }
+      assert.equal((await zustand(page)).inhalt[0].slice(0, 4), feld0);
+      // An arrow held with Ctrl goes on: it lays a stone in every cell it enters.
+      await page.tasten.runter('Control');
+      await page.tasten.halten('ArrowRight', 2);
+      await page.tasten.hoch('Control');
+      assert.equal((await zustand(page)).inhalt[0].slice(0, 4), '1111');
+      await zeigtModell(page);
+      await page.schliessen();
+    });
+  }
+});
+
 describe('the focus', () => {
   test('goes round in screen order, with no trap, and the cells are one stop', async () => {
     const page = await seiteOeffnen(u);

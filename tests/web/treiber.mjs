@@ -12,8 +12,9 @@
 //   its result (a promise is awaited);
 // - `maus`: `bewegen(x, y, { schritte })`, `runter({ taste })`, `hoch({ taste })`,
 //   `klick(x, y, { taste, anzahl })`, where `taste` is 'links', 'rechts' or 'mitte';
-// - `tasten`: `runter(name)`, `hoch(name)`, `druecken('Control+A')`, `schreiben(text)`, with the
-//   DOM's key names;
+// - `tasten`: `runter(name)`, `hoch(name)`, `druecken('Control+A')`, `halten(name, wiederholungen)`
+//   (a key held: its press, that many presses more, its release), `schreiben(text)`, with the DOM's
+//   key names;
 // - `finger`: real touch points, each { x, y, id }; `runter`, `bewegen` and `hoch` take every finger
 //   still down after the step, `abbrechen()` takes them away as the platform does. `finger` is null
 //   where the engine's automation can't make touch, and `fingerFehlt` says why; `abbrechen` likewise;

@@ -97,6 +97,13 @@ function tastatur(motor, keyboard) {
         await keyboard.press(name(taste));
         for (const m of mods.reverse()) await keyboard.up(m);
       }),
+    // Held down: the press, then `wiederholungen` presses more while it stays down, as the
+    // platform's auto-repeat sends them, then the release.
+    halten: (n, wiederholungen) =>
+      senden(async () => {
+        for (let i = 0; i <= wiederholungen; ++i) await keyboard.down(name(n));
+        await keyboard.up(name(n));
+      }),
     schreiben: (text) => keyboard.type(text),
   };
 }

@@ -177,6 +177,8 @@ async function seite(sitzung, fenster, breite, hoehe) {
           ...werte.reverse().map((value) => ({ type: 'keyUp', value })),
         ]);
       },
+      halten: (name, wiederholungen) =>
+        tastenFolge([...Array(wiederholungen + 1).fill({ type: 'keyDown', value: taste(name) }), { type: 'keyUp', value: taste(name) }]),
       schreiben: (text) => tastenFolge([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
     },
     // WebKitGTK's WebDriver sends touch actions as mouse events: a finger can't be made here.
