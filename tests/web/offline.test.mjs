@@ -70,7 +70,12 @@ const nachsehen = (page) =>
     const r = await navigator.serviceWorker.getRegistration();
     await r.update().catch(() => {});
     const w = r.installing;
-    if (w) await new Promise((weiter) => w.addEventListener('statechange', () => w.state !== 'installing' && weiter()));
+    if (w) {
+      await Promise.race([
+        new Promise((weiter) => w.addEventListener('statechange', () => w.state !== 'installing' && weiter())),
+        new Promise((weiter) => setTimeout(weiter, 10000)),
+      ]);
+    }
     return r.waiting !== null;
   });
 
