@@ -85,7 +85,13 @@ export async function starten() {
       await offen?.schliessen().catch(() => {});
       const { sessionId } = await rufen('POST', '/session', {
         capabilities: {
-          alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } },
+          // A navigation returns once the document is read: WebKit may never end the load of a page
+          // one of whose scripts failed, and the tests wait for the page's own state anyway.
+          alwaysMatch: {
+            browserName: 'MiniBrowser',
+            pageLoadStrategy: 'eager',
+            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+          },
         },
       });
       // With no window manager, no window has the keyboard's focus, and WebKit then matches neither
