@@ -68,12 +68,19 @@ export async function starten() {
     }
     await warten(50);
   }
+  // A command that has not answered in a minute fails, named, in place of the whole file timing out.
   async function rufen(methode, pfad, daten) {
-    const r = await fetch(basis + pfad, {
-      method: methode,
-      headers: { 'content-type': 'application/json' },
-      body: daten === undefined ? undefined : JSON.stringify(daten),
-    });
+    let r;
+    try {
+      r = await fetch(basis + pfad, {
+        method: methode,
+        headers: { 'content-type': 'application/json' },
+        body: daten === undefined ? undefined : JSON.stringify(daten),
+        signal: AbortSignal.timeout(60000),
+      });
+    } catch (e) {
+      throw new Error(`WebDriver ${methode} ${pfad} ${JSON.stringify(daten ?? null).slice(0, 200)}: ${e.message}`);
+    }
     const j = await r.json();
     if (!r.ok) throw new Error(`WebDriver ${methode} ${pfad}: ${j.value?.error}: ${j.value?.message}`);
     return j.value;
@@ -85,13 +92,7 @@ export async function starten() {
       await offen?.schliessen().catch(() => {});
       const { sessionId } = await rufen('POST', '/session', {
         capabilities: {
-          // A navigation returns once the document is read: WebKit may never end the load of a page
-          // one of whose scripts failed, and the tests wait for the page's own state anyway.
-          alwaysMatch: {
-            browserName: 'MiniBrowser',
-            pageLoadStrategy: 'eager',
-            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-          },
+          alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } },
         },
       });
       // With no window manager, no window has the keyboard's focus, and WebKit then matches neither
@@ -136,7 +137,13 @@ async function seite(sitzung, fenster, breite, hoehe) {
   };
   const groesse = async () => {
     await rufen('POST', '/window/rect', { width: breite, height: hoehe });
-    const [iw, ih, ow, oh] = await auswerten(() => [innerWidth, innerHeight, outerWidth, outerHeight]);
+    // A window not yet shown may report no outside yet.
+    let iw, ih, ow, oh;
+    for (let i = 0; i < 50; ++i) {
+      [iw, ih, ow, oh] = await auswerten(() => [innerWidth, innerHeight, outerWidth, outerHeight]);
+      if (ow >= iw && oh >= ih && ih > 0) break;
+      await warten(20);
+    }
     await rufen('POST', '/window/rect', { width: breite + ow - iw, height: hoehe + oh - ih });
   };
   await rufen('POST', '/url', { url: 'about:blank' });
