@@ -6,6 +6,7 @@
 #include <array>
 
 #include "Rahmen.h"
+#include "Veraendern.h"
 
 namespace {
 
@@ -180,7 +181,8 @@ std::string verndZeile(int f, int zeile)
 {
     static constexpr std::array<const char*, 3> kZeilen = {"Anzahl setzen auf", "Anzahl erhöhen um",
                                                            "Anzahl verringern um"};
-    return std::to_string(f + 1) + ". Feld: " + kZeilen.at(static_cast<std::size_t>(zeile));
+    // The name begins with the caption the row shows, so that a child who says what is seen finds it.
+    return Veraendern::beschriftung(f, zeile) + " " + kZeilen.at(static_cast<std::size_t>(zeile));
 }
 
 }  // namespace Texte

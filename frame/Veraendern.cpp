@@ -15,10 +15,16 @@ void Veraendern::Form_Load(int feldnr, double anzahl)
 {
     Aktiv = true;
     feldnr_ = feldnr;
-    const std::string feld = std::to_string(feldnr + 1) + ". Feld  ";
-    op_ = {feld + "=", feld + "+", feld + kHalbgeviertstrich};
+    for (int z = 0; z < kZeilen; ++z)
+        op_.at(static_cast<std::size_t>(z)) = beschriftung(feldnr, z);
     anz_ = {std::to_string(std::llround(anzahl)), "", ""};
     opt_ = 0;
+}
+
+std::string Veraendern::beschriftung(int feldnr, int zeile)
+{
+    static constexpr std::array<const char*, kZeilen> kZeichen = {"=", "+", kHalbgeviertstrich};
+    return std::to_string(feldnr + 1) + ". Feld  " + kZeichen.at(static_cast<std::size_t>(zeile));
 }
 
 void Veraendern::VerndAnz_Click(int index)

@@ -33,6 +33,8 @@ public:
     int VerndOpt() const { return opt_; }
     int Feldnr() const { return feldnr_; }
 
+    // A row's caption, as the dialog shows it: the field and the row's sign.
+    static std::string beschriftung(int feldnr, int zeile);
     // Stones that a count lays: whole stones from position 1, none below 1, at most a full field.
     static int steineFuer(double anzahl);
 

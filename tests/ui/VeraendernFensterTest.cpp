@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <array>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -76,6 +78,18 @@ private slots:
                 w = w->nextInFocusChain();
             while (w->focusPolicy() == Qt::NoFocus);
         }
+    }
+
+    // Qt's own texts are German too: the box's context menu.
+    void kontextmenueIstDeutsch()
+    {
+        oeffne(0);
+        const std::unique_ptr<QMenu> menue(anz(0)->createStandardContextMenu());
+        QStringList texte;
+        for (const QAction* a : menue->actions())
+            texte << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        for (const char* t : {"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen"})
+            QVERIFY2(texte.contains(QString::fromUtf8(t)), qPrintable(texte.join(QStringLiteral(", "))));
     }
 
     void okSetztDasFeld()

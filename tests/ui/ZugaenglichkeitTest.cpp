@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -128,13 +129,20 @@ private slots:
                  QStringLiteral("ein markierter Stein aus Feld 2 wird zehn Steine in Feld 1"));
     }
 
+    // Each box and selector is named by the caption it shows, then by what it does: a child using
+    // voice control says what is seen.
     void dialogZeilenHabenNamen()
     {
         klick("Zahl_2");
         QWidget* d = fenster->verndr();
         QVERIFY(d);
-        QCOMPARE(name(d->findChild<QWidget*>("VerndOpt_1")), QStringLiteral("3. Feld: Anzahl erhöhen um"));
-        QCOMPARE(name(d->findChild<QWidget*>("VerndAnz_2")), QStringLiteral("3. Feld: Anzahl verringern um"));
+        QCOMPARE(name(d->findChild<QWidget*>("VerndOpt_1")), QStringLiteral("3. Feld  + Anzahl erhöhen um"));
+        QCOMPARE(name(d->findChild<QWidget*>("VerndAnz_2")), QStringLiteral("3. Feld  \u2013 Anzahl verringern um"));
+        for (int z = 0; z < 3; ++z) {
+            const QString zu = d->findChild<QLabel*>(QStringLiteral("VerndOp_%1").arg(z))->text();
+            for (const char* box : {"VerndOpt_%1", "VerndAnz_%1"})
+                QVERIFY2(name(d->findChild<QWidget*>(QString::fromLatin1(box).arg(z))).startsWith(zu), box);
+        }
     }
 };
 
