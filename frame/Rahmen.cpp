@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 Rahmen::Rahmen()
 {
@@ -207,16 +209,20 @@ void Rahmen::Bndln_Click(int index)
 {
     if (index < 0 || index >= kFelder - 1)
         return;
-    if (bewegungStarten(index, index + 1, Buendel, 1))
+    if (bewegungStarten(index, index + 1, Buendel, 1)) {
         bndlnAktiv_ = true;
+        ansagen({Ansage::Art::BndlnBegonnen, index, index + 1, feldAnzahl_[index + 1]});
+    }
 }
 
 void Rahmen::EntBndln_Click(int index)
 {
     if (index < 1 || index >= kFelder)
         return;
-    if (bewegungStarten(index, index - 1, 1, Buendel))
+    if (bewegungStarten(index, index - 1, 1, Buendel)) {
         entBndlnAktiv_ = true;
+        ansagen({Ansage::Art::EntBndlnBegonnen, index, index - 1, feldAnzahl_[index - 1]});
+    }
 }
 
 int Rahmen::ZielAnzahl() const
@@ -244,6 +250,8 @@ void Rahmen::bewegungVollenden()
         zaehle(quelle, -1);
         entBndlnCaption_[quelle] = kPfeilEntBndln;
     }
+    ansagen({bndlnAktiv_ ? Ansage::Art::BndlnVollendet : Ansage::Art::EntBndlnVollendet, quelle, zielFeld_,
+             feldAnzahl_[zielFeld_]});
     timer1Enabled_ = false;
     bndlnAktiv_ = false;
     entBndlnAktiv_ = false;
@@ -306,13 +314,30 @@ void Rahmen::Vernd_Schliessen()
 void Rahmen::dialogAnwenden(int feld)
 {
     // While a move is pending, a result counts only if it brings the target exactly to the goal.
-    if (Wartet() && (feld != zielFeld_ || Anzahl != ZielAnzahl()))
+    if (Wartet() && (feld != zielFeld_ || Anzahl != ZielAnzahl())) {
+        ansagen({Ansage::Art::Abgelehnt, feld, feld, feldAnzahl_[feld]});
         return;
+    }
     feldInhalt_[feld] = verndr_.Feld;
     for (int p = 0; p < kSteine; ++p)
         feldFarben_[feld][p] = feldInhalt_[feld][p] == kLeer ? kLeer : aktuelleFarbe_;
     // Halves round to the even neighbour.
     setzeAnzahl(feld, std::nearbyint(Anzahl));
+    ansagen({Ansage::Art::Gesetzt, feld, feld, feldAnzahl_[feld]});
+}
+
+void Rahmen::ansagen(Ansage ansage)
+{
+    // A face that never takes them keeps only the latest few.
+    constexpr std::size_t kHoechstens = 8;
+    if (ansagen_.size() == kHoechstens)
+        ansagen_.erase(ansagen_.begin());
+    ansagen_.push_back(ansage);
+}
+
+std::vector<Ansage> Rahmen::AnsagenAbholen()
+{
+    return std::exchange(ansagen_, {});
 }
 
 Belegung Rahmen::BelegungAn(int index) const

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "Ansage.h"
 #include "Belegung.h"
 #include "Eingabe.h"
 #include "Veraendern.h"
@@ -89,6 +91,10 @@ public:
     const std::string& BndlnCaption(int index) const { return bndlnCaption_.at(index); }
     const std::string& EntBndlnCaption(int index) const { return entBndlnCaption_.at(index); }
 
+    // What happened since the last call that a screen reader is told, oldest first; the faces take
+    // it after each event they pass on.
+    std::vector<Ansage> AnsagenAbholen();
+
     const Veraendern& Verndr() const { return verndr_; }
     Veraendern& Verndr() { return verndr_; }
 
@@ -119,6 +125,7 @@ private:
     // Completes a pending move once its target has reached the goal; runs at the end of every handler.
     void bewegungVollenden();
     void dialogAnwenden(int feld);
+    void ansagen(Ansage ansage);
 
     std::array<std::string, kFelder> feldInhalt_;
     std::array<std::string, kFelder> feldFarben_;
@@ -134,4 +141,5 @@ private:
     std::array<std::string, kFelder - 1> bndlnCaption_;
     std::array<std::string, kFelder> entBndlnCaption_;  // 1..3 used
     Veraendern verndr_;
+    std::vector<Ansage> ansagen_;
 };

@@ -15,12 +15,16 @@ std::string feld(int index)
     return "Feld " + std::to_string(index + 1);
 }
 
+std::string steine(int anzahl)
+{
+    return std::to_string(anzahl) + (anzahl == 1 ? " Stein" : " Steine");
+}
+
 // The waiting move's target and the stones it still needs.
 std::string warten(const Rahmen& rahmen)
 {
     const int fehlt = rahmen.FehlendeSteine();
-    return "wartet: noch " + std::to_string(fehlt) + (fehlt == 1 ? " Stein in " : " Steine in ")
-           + feld(rahmen.ZielFeld());
+    return "wartet: noch " + steine(fehlt) + " in " + feld(rahmen.ZielFeld());
 }
 
 }  // namespace
@@ -183,6 +187,28 @@ std::string verndZeile(int f, int zeile)
                                                            "Anzahl verringern um"};
     // The name begins with the caption the row shows, so that a child who says what is seen finds it.
     return Veraendern::beschriftung(f, zeile) + " " + kZeilen.at(static_cast<std::size_t>(zeile));
+}
+
+std::string ansage(const Ansage& a)
+{
+    const std::string weg = " von " + feld(a.feld) + " nach " + feld(a.ziel);
+    switch (a.art) {
+    case Ansage::Art::BndlnBegonnen: return "Bündeln" + weg + ": lege einen Stein in " + feld(a.ziel);
+    case Ansage::Art::EntBndlnBegonnen: return "Entbündeln" + weg + ": lege zehn Steine in " + feld(a.ziel);
+    case Ansage::Art::BndlnVollendet: return "Gebündelt: " + feld(a.ziel) + " hat jetzt " + steine(a.anzahl);
+    case Ansage::Art::EntBndlnVollendet: return "Entbündelt: " + feld(a.ziel) + " hat jetzt " + steine(a.anzahl);
+    case Ansage::Art::Gesetzt: return feld(a.feld) + " hat jetzt " + steine(a.anzahl);
+    case Ansage::Art::Abgelehnt: return feld(a.feld) + " bleibt unverändert, solange Bündeln oder Entbündeln wartet";
+    }
+    return {};
+}
+
+std::string ansagen(const std::vector<Ansage>& ansagen)
+{
+    std::string text;
+    for (const Ansage& a : ansagen)
+        text += (text.empty() ? "" : ". ") + ansage(a);
+    return text;
 }
 
 }  // namespace Texte

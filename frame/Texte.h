@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "Ansage.h"
 #include "Belegung.h"
 
 class Rahmen;
@@ -60,5 +62,9 @@ std::string entBndlnBeschreibung(const Rahmen& rahmen, int index);
 
 // A row of the count dialog for field `feld`: 0 sets, 1 raises, 2 lowers.
 std::string verndZeile(int feld, int zeile);
+
+// What a screen reader is told of an event, and of several at once, in their order.
+std::string ansage(const Ansage& ansage);
+std::string ansagen(const std::vector<Ansage>& ansagen);
 
 }  // namespace Texte
