@@ -101,6 +101,11 @@ std::string seiteOhneSkript()
     return "Diese Seite braucht JavaScript. Bitte schalten Sie JavaScript im Browser ein und laden Sie die Seite neu.";
 }
 
+std::string ueberschrift()
+{
+    return "Steinrahmen";
+}
+
 std::string fensterTitel()
 {
     // The trailing blank is the original window's own.

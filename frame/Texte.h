@@ -37,6 +37,8 @@ std::string seiteBrowserZuAlt();
 std::string seiteNichtGeladen();
 std::string seiteOhneSkript();
 
+// The program's name, as the web page's heading gives it to a screen reader's heading navigation.
+std::string ueberschrift();
 // The main window's title, the count dialog's title and its close button.
 std::string fensterTitel();
 std::string verndTitel();

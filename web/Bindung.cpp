@@ -92,6 +92,8 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
     function("verndZeile", &Texte::verndZeile);
     function("bndlnBeschreibung", &Texte::bndlnBeschreibung);
     function("entBndlnBeschreibung", &Texte::entBndlnBeschreibung);
+    // What a screen reader is told of the events since the last call; empty when nothing.
+    function("ansagenAbholen", optional_override([](Rahmen& r) { return Texte::ansagen(r.AnsagenAbholen()); }));
 
     class_<Rahmen>("Rahmen")
         .constructor<>()

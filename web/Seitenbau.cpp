@@ -8,7 +8,8 @@
 // "X". The browser draws the whole frame from these alone, before any script has run; the script
 // then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
-// The template says <!--TITEL--> where the window title goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->
+// The template says <!--TITEL--> where the window title goes, <!--UEBERSCHRIFT--> where the page's
+// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->
 // and <!--OHNE_SKRIPT--> where the page's words for a start that failed go.
 
 #include <array>
@@ -195,12 +196,12 @@ bool Seite::zellen()
 void Seite::felder()
 {
     const auto knopf = [](const std::string& name, const std::string& beschreibung) {
-        return attr("type", "button") + attr("class", "pfeil ort") + attr("aria-live", "polite")
+        return attr("type", "button") + attr("class", "pfeil ort")
                + attr("aria-label", name) + attr("aria-description", beschreibung);
     };
     for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
         auf("div", "Zahl_" + to_string(f), Ort::zahl(f),
-            attr("class", "zahl ort") + attr("role", "button") + attr("tabindex", "0") + attr("aria-live", "polite")
+            attr("class", "zahl ort") + attr("role", "button") + attr("tabindex", "0")
                 + attr("aria-description", Texte::zahlHinweis())
                 + attr("aria-label", Texte::zahl(f, r_.FeldAnzahl(f))));
         html_ << r_.FeldAnzahl(f) << "</div>";
@@ -277,8 +278,9 @@ int main(int argc, char** argv)
             return 1;
         }
         // The template's marks, in the order they stand there, each replaced once.
-        const std::array<std::pair<std::string, std::string>, 5> marken{{
+        const std::array<std::pair<std::string, std::string>, 6> marken{{
             {"<!--TITEL-->", escape(Texte::fensterTitel())},
+            {"<!--UEBERSCHRIFT-->", escape(Texte::ueberschrift())},
             {"<!--RAHMEN-->", seite.html()},
             {"<!--ZU_ALT-->", escape(Texte::seiteBrowserZuAlt())},
             {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},

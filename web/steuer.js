@@ -11,6 +11,7 @@ const je = (n, id) => Array.from({ length: n }, (_, i) => nachId(id(i)));
 export const wurzel = nachId('Steinrahmen');
 export const brett = nachId('Brett');
 export const dialog = nachId('Veraendern');
+export const meldung = nachId('Meldung');
 export const aktivFarbe = je(2, (i) => `AktivFarbe_${i}`);
 export const stein = je(Rahmen.kFelder * Rahmen.kSteine, (i) => `Stein_${i}`);
 export const zahl = je(Rahmen.kFelder, (f) => `Zahl_${f}`);

@@ -4,7 +4,7 @@
 // The page shows the model's state: after each handled event it redraws what changed, and it runs the blink.
 
 import { modul, Rahmen, rahmen, tastatur } from './modell.js';
-import { aktivFarbe, bndln, brett, entBndln, stein, zahl } from './steuer.js';
+import { aktivFarbe, bndln, brett, entBndln, meldung, stein, zahl } from './steuer.js';
 
 const marke = Rahmen.marke();
 // What the page shows now; the page's HTML starts with the model's start state.
@@ -65,6 +65,9 @@ function zeichnen() {
     attribut(bndln[i], 'aria-description', modul.bndlnBeschreibung(rahmen, i));
     attribut(entBndln[i + 1], 'aria-description', modul.entBndlnBeschreibung(rahmen, i + 1));
   }
+  // Said once, in one place: the controls themselves are not live.
+  const ansage = modul.ansagenAbholen(rahmen);
+  if (ansage) meldung.textContent = ansage;
   if (rahmen.Timer1Enabled() && !blinken) {
     blinken = setInterval(() => handle(() => rahmen.Timer1_Timer()), Rahmen.kTimer1Ms);
   } else if (!rahmen.Timer1Enabled() && blinken) {

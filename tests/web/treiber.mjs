@@ -19,7 +19,11 @@
 //   still down after the step, `abbrechen()` takes them away as the platform does. `finger` is null
 //   where the engine's automation can't make touch, and `fingerFehlt` says why; `abbrechen` likewise;
 // - `bild()`: the viewport as PNG; `fehlerLesen()`: the page's uncaught errors and console errors
-//   (null where the engine can't collect them in this page).
+//   (null where the engine can't collect them in this page);
+// - `zugang()`: the accessibility tree, as a list of { rolle, name, live, text }: live is the
+//   politeness of a live region, or null, and text what such a region says; `farbenErzwingen(schema)`: the system's forced
+//   colours on a 'light' or 'dark' scheme, or off with none. Either is null where the engine's
+//   automation can't, and `zugangFehlt` or `farbenFehlt` says why.
 // An input that the engine's automation can't make throws NichtMoeglich.
 
 export class NichtMoeglich extends Error {}

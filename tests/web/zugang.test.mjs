@@ -9,7 +9,8 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 
-import { fuerDieDatei, klick, seiteOeffnen, zustand } from './hilfen.mjs';
+import { eintippen, fuerDieDatei, klick, motor, seiteOeffnen, text, zustand } from './hilfen.mjs';
+import { setTimeout as warten } from 'node:timers/promises';
 
 const axeQuelle = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -23,25 +24,28 @@ async function verstoesse(page) {
 }
 
 describe('screen readers', () => {
-  test('axe-core finds no violation at the start, with a move pending and with the dialog open', async () => {
-    const page = await seiteOeffnen(u);
-    assert.deepEqual(await verstoesse(page), [], 'at the start');
+  // At the start size, on a tablet's screen and on a wide board.
+  for (const [breite, hoehe] of [[881, 318], [1024, 768], [1762, 636]]) {
+    test(`axe-core finds no violation at the start, with a move pending and with the dialog open, at ${breite} × ${hoehe}`, async () => {
+      const page = await seiteOeffnen(u, { breite, hoehe });
+      assert.deepEqual(await verstoesse(page), [], 'at the start');
 
-    for (let i = 0; i < 10; ++i) {
-      await klick(page, `Stein_${i}`);
-      await klick(page, `Stein_${i}`, { taste: 'rechts' });
-    }
-    await klick(page, 'Bndln_0');
-    assert.equal((await zustand(page)).wartet, true);
-    assert.deepEqual(await verstoesse(page), [], 'with a bundle pending');
+      for (let i = 0; i < 10; ++i) {
+        await klick(page, `Stein_${i}`);
+        await klick(page, `Stein_${i}`, { taste: 'rechts' });
+      }
+      await klick(page, 'Bndln_0');
+      assert.equal((await zustand(page)).wartet, true);
+      assert.deepEqual(await verstoesse(page), [], 'with a bundle pending');
 
-    await klick(page, 'Zahl_1');
-    assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
-    assert.deepEqual(await verstoesse(page), [], 'with the dialog open');
-    await page.schliessen();
-  });
+      await klick(page, 'Zahl_1');
+      assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
+      assert.deepEqual(await verstoesse(page), [], 'with the dialog open');
+      await page.schliessen();
+    });
+  }
 
-  test('the cells form a grid of rows, and counts and captions are announced when they change', async () => {
+  test('the cells form a grid of rows, and cells, counts and buttons say their state', async () => {
     const page = await seiteOeffnen(u);
     const baum = await page.auswerten(() => {
       const brett = document.getElementById('Brett');
@@ -73,6 +77,59 @@ describe('screen readers', () => {
       zahl: 'Feld 2: Anzahl 1',
       knopf: 'wartet: noch 10 Steine in Feld 1',
     });
+    await page.schliessen();
+  });
+
+  // Read from the accessibility tree itself, as a screen reader reads it: what is live, and what it says.
+  test('one status region says once that a move began, that it completed, and what the dialog did; the blink says nothing', async (t) => {
+    const page = await seiteOeffnen(u);
+    if (!page.zugang) {
+      t.skip(`${motor}: ${page.zugangFehlt}`);
+      return;
+    }
+    // What the live regions say; the page's one region is the status, and it has its heading.
+    const lebendig = async () => {
+      const baum = await page.zugang();
+      const live = baum.filter((k) => k.live);
+      assert.deepEqual(live.map((k) => `${k.rolle} ${k.live}`), ['status polite']);
+      assert.ok(baum.some((k) => k.rolle === 'heading' && k.name === 'Steinrahmen'), 'the heading');
+      return live[0].text;
+    };
+    assert.equal(await lebendig(), '');
+
+    for (let i = 0; i < 10; ++i) {
+      await klick(page, `Stein_${i}`);
+      await klick(page, `Stein_${i}`, { taste: 'rechts' });
+    }
+    assert.equal(await lebendig(), '', 'laying and marking say nothing');
+    await klick(page, 'Bndln_0');
+    const gesagt = new Set();
+    const pfeile = new Set();
+    for (const ende = Date.now() + 3000; Date.now() < ende; await warten(100)) {
+      gesagt.add(await lebendig());
+      pfeile.add(await text(page, 'Bndln_0'));
+    }
+    assert.equal(pfeile.size, 2, 'the button blinked');
+    assert.deepEqual([...gesagt], ['Bündeln von Feld 1 nach Feld 2: lege einen Stein in Feld 2']);
+
+    await klick(page, 'Stein_100');
+    assert.equal((await zustand(page)).wartet, false);
+    assert.equal(await lebendig(), 'Gebündelt: Feld 2 hat jetzt 1 Stein');
+
+    await klick(page, 'Zahl_2');
+    await eintippen(page, 'VerndAnz_0', '7');
+    await klick(page, 'VerndOK');
+    assert.equal(await lebendig(), 'Feld 3 hat jetzt 7 Steine');
+
+    // A dialog box is named by the caption it shows first, as a child using voice control says it.
+    await klick(page, 'Zahl_1');
+    const sichtbar = await page.auswerten(() => [0, 1, 2].map((z) => document.getElementById(`VerndOp_${z}`).textContent.replace(/\s+/g, ' ')));
+    const baum = await page.zugang();
+    for (const rolle of ['textbox', 'radio']) {
+      const namen = baum.filter((k) => k.rolle === rolle && k.name.includes('Anzahl')).map((k) => k.name);
+      assert.equal(namen.length, 3, rolle);
+      namen.forEach((name, z) => assert.ok(name.startsWith(`${sichtbar[z]} `), `${name} begins with ${sichtbar[z]}`));
+    }
     await page.schliessen();
   });
 });

@@ -136,8 +136,45 @@ async function seite(motor, page, tab, schliessen) {
     tasten: tastatur(motor, page.keyboard),
     finger,
     bild: () => page.screenshot({ type: 'png' }),
+    ...(motor === 'chromium'
+      ? await chromiumZugang(page)
+      : {
+          zugang: null,
+          zugangFehlt: 'WebDriver BiDi reads no accessibility tree',
+          farbenErzwingen: null,
+          farbenFehlt: 'WebDriver BiDi emulates no forced colours',
+        }),
     neuerTab: tab,
     schliessen,
+  };
+}
+
+// The accessibility tree that a screen reader reads, and the system's forced colours, through the
+// DevTools protocol.
+async function chromiumZugang(page) {
+  const cdp = await page.createCDPSession();
+  const wert = (eigenschaft) => eigenschaft?.value?.value;
+  return {
+    zugang: async () => {
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const nachId = new Map(nodes.map((k) => [k.nodeId, k]));
+      // The text inside a node, as a live region's change is read.
+      const inhalt = (k) =>
+        k.role?.value === 'StaticText' ? k.name.value : (k.childIds ?? []).map((c) => inhalt(nachId.get(c) ?? {})).join('');
+      return nodes
+        .filter((k) => !k.ignored)
+        .map((k) => {
+          const live = wert(k.properties?.find((e) => e.name === 'live')) ?? null;
+          return { rolle: k.role?.value, name: k.name?.value ?? '', live, ...(live ? { text: inhalt(k) } : {}) };
+        });
+    },
+    farbenErzwingen: (schema) =>
+      cdp.send('Emulation.setEmulatedMedia', {
+        features: [
+          { name: 'forced-colors', value: schema ? 'active' : 'none' },
+          { name: 'prefers-color-scheme', value: schema ?? '' },
+        ],
+      }),
   };
 }
 

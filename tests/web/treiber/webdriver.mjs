@@ -79,7 +79,7 @@ export async function starten() {
         signal: AbortSignal.timeout(60000),
       });
     } catch (e) {
-      throw new Error(`WebDriver ${methode} ${pfad} ${JSON.stringify(daten ?? null).slice(0, 200)}: ${e.message}`);
+      throw new Error(`WebDriver ${methode} ${pfad} ${JSON.stringify(daten ?? null).slice(0, 200)}: ${e.message}`, { cause: e });
     }
     const j = await r.json();
     if (!r.ok) throw new Error(`WebDriver ${methode} ${pfad}: ${j.value?.error}: ${j.value?.message}`);
@@ -197,6 +197,10 @@ async function seite(sitzung, fenster, breite, hoehe) {
     // WebKitGTK's WebDriver sends touch actions as mouse events: a finger can't be made here.
     finger: null,
     fingerFehlt: 'WebKitGTK\'s WebDriver sends touch actions as mouse events, so no real touch can be made',
+    zugang: null,
+    zugangFehlt: 'WebDriver reads no accessibility tree',
+    farbenErzwingen: null,
+    farbenFehlt: 'WebDriver emulates no forced colours',
     // WebKit's snapshot is of the last frame painted: two frames on, the page's last change is in it.
     bild: async () => {
       await auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
