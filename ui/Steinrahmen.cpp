@@ -3,11 +3,13 @@
 
 #include "Steinrahmen.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -154,6 +156,10 @@ Steinrahmen::Steinrahmen(QWidget* parent)
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
+    // Holds what a screen reader was told last; it takes no room.
+    meldung_ = new QLabel(this);
+    meldung_->setObjectName(QStringLiteral("Meldung"));
+    meldung_->setGeometry(0, 0, 0, 0);
     timer1_->setInterval(Rahmen::kTimer1Ms);
     connect(timer1_, &QTimer::timeout, this, [this] {
         rahmen_.Timer1_Timer();
@@ -190,12 +196,28 @@ void Steinrahmen::nachEreignis()
         }
     }
     knoepfeZeigen();
+    const std::string ansage = Texte::ansagen(rahmen_.AnsagenAbholen());
+    if (!ansage.empty())
+        ansagen(QString::fromStdString(ansage));
     if (rahmen_.Timer1Enabled() != timer1_->isActive()) {
         if (rahmen_.Timer1Enabled())
             timer1_->start();
         else
             timer1_->stop();
     }
+}
+
+// Said once, as it happens: the controls themselves stay quiet while a button blinks.
+void Steinrahmen::ansagen(const QString& text)
+{
+    meldung_->setText(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent ereignis(meldung_, text);
+#else
+    // Qt before 6.8 has no announcement: an alert from the label that holds the words.
+    QAccessibleEvent ereignis(meldung_, QAccessible::Alert);
+#endif
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 // The selectors and the bundle buttons, with what screen readers say of them.

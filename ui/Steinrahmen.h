@@ -18,6 +18,7 @@
 class Brett;
 class KlickFeld;
 class MehrWeniger;
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -42,6 +43,7 @@ private:
     // Brings every control in line with the model; runs after each handled event.
     void nachEreignis();
     void knoepfeZeigen();
+    void ansagen(const QString& text);
 
     static constexpr int kNieGezeigt = std::numeric_limits<int>::min();
 
@@ -67,6 +69,7 @@ private:
     std::array<QPushButton*, Rahmen::kFelder> entBndln_{};  // 1..3 used
     std::array<KlickFeld*, 2> aktivFarbe_{};
     QTimer* timer1_ = nullptr;
+    QLabel* meldung_ = nullptr;
     QPointer<VeraendernFenster> verndr_;
     std::array<int, Rahmen::kFelder> gezeigtAnzahl_{kNieGezeigt, kNieGezeigt, kNieGezeigt, kNieGezeigt};
     std::optional<Knoepfe> gezeigteKnoepfe_;

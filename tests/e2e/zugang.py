@@ -151,3 +151,29 @@ if falsch:
 if geprueft < 420:
     fehler(f"only {geprueft} controls on the bus")
 print(f"hit test: each of {geprueft} controls found at its centre")
+
+# A move begun and completed is told once each, in words, by the window's status label; the blink in
+# between tells nothing more.
+angesagt = []
+
+
+def hoere(event):
+    if event.source is not None and event.source.getRoleName() == "label":
+        angesagt.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(hoere, "object:property-change:accessible-name")
+for i in range(1, 11):
+    aktion(finde(app, f"Feld 2, Stein {i}"), "Press")
+    aktion(finde(app, f"Feld 2, Stein {i}"), "Markieren")
+pumpe(0.3)
+angesagt.clear()
+aktion(finde(app, "Bündeln von Feld 2 nach Feld 3"), "Press")
+pumpe(3)
+if angesagt != ["Bündeln von Feld 2 nach Feld 3: lege einen Stein in Feld 3"]:
+    fehler(f"while the move waited, the window told {angesagt}")
+aktion(finde(app, "Feld 3, Stein 1"), "Press")
+pumpe(0.5)
+if angesagt[1:] != ["Gebündelt: Feld 3 hat jetzt 1 Stein"]:
+    fehler(f"the completed move was told as {angesagt[1:]}")
+print("told:", " / ".join(angesagt))
