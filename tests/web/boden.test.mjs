@@ -28,6 +28,7 @@ const zusaetze = {
   'css -webkit-touch-callout': "WebKit's long-press menu, which the page turns off",
   'css -webkit-tap-highlight-color': "WebKit's and Blink's tap highlight, which the page turns off",
   'css accent-color': 'the dialog\'s radio buttons keep the system colour',
+  'css forced-color-adjust': 'Safari has no forced colours, so there is nothing to keep the stones from',
 };
 
 // The floor, as browserslist reads it from package.json: the oldest version of each browser.

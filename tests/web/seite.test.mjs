@@ -10,7 +10,7 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  bereit, bildLesen, eintippen, fuerDieDatei, klick, mitte, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
+  bereit, bildLesen, motor, eintippen, fuerDieDatei, klick, mitte, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
   zeigtModell, zustand,
 } from './hilfen.mjs';
 import { vorab } from './treiber.mjs';
@@ -63,6 +63,44 @@ describe('the start', () => {
     assert.equal(await page.auswerten(() => getComputedStyle(document.getElementById('Zahl_0')).fontFamily.split(',')[0]), 'Arial');
     assert.deepEqual((await page.fehlerLesen()), []);
   });
+});
+
+describe('forced colours', () => {
+  // Windows' high contrast on a light and on a dark system scheme: an empty cell, a yellow stone and
+  // a blue stone can be told apart, and so can the "X" on a marked stone of either colour.
+  for (const schema of ['light', 'dark']) {
+    test(`keep an empty cell, both stones and the "X" apart on a ${schema} scheme`, async (t) => {
+      const page = await seiteOeffnen(u);
+      if (!page.farbenErzwingen) {
+        t.skip(`${motor}: ${page.farbenFehlt}`);
+        return;
+      }
+      await page.farbenErzwingen(schema);
+      for (const i of [0, 1]) await klick(page, `Stein_${i}`);
+      await klick(page, 'AktivFarbe_1');
+      for (const i of [2, 3]) await klick(page, `Stein_${i}`);
+      for (const i of [1, 3]) await klick(page, `Stein_${i}`, { taste: 'rechts' });
+      const bild = await bildLesen(page);
+      const abstand = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+      // A cell's colour at its centre, and the colour of its pixel that differs most from that: its "X".
+      const zelle = async (i) => {
+        const r = await rechteck(page, `Stein_${i}`);
+        const grund = bild.pixel(r.x + 3, r.y + 3);
+        let marke = grund;
+        for (let y = r.y + 2; y < r.y + r.height - 2; ++y)
+          for (let x = r.x + 2; x < r.x + r.width - 2; ++x) if (abstand(bild.pixel(x, y), grund) > abstand(marke, grund)) marke = bild.pixel(x, y);
+        return { grund, marke };
+      };
+      const farben = { leer: (await zelle(50)).grund, gelb: (await zelle(0)).grund, blau: (await zelle(2)).grund };
+      const paare = [['leer', 'gelb'], ['leer', 'blau'], ['gelb', 'blau']].map(([a, b]) => [a, b, farben[a], farben[b]]);
+      for (const i of [1, 3]) {
+        const { grund, marke } = await zelle(i);
+        paare.push([`Stein_${i}`, 'its X', grund, marke]);
+      }
+      for (const [a, b, fa, fb] of paare) assert.ok(abstand(fa, fb) > 100, `${a} and ${b} look alike: ${fa} ${fb}`);
+      await page.schliessen();
+    });
+  }
 });
 
 describe('the mouse', () => {
