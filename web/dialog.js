@@ -4,7 +4,7 @@
 // The count dialog: opened by a click on a count, beside the frame, with the model's three rows.
 
 import { modul, Rahmen, rahmen } from './modell.js';
-import { dialog, nachId, verndAnz, verndOp, verndOpt, zahl } from './steuer.js';
+import { dialog, nachId, verndAnz, verndOp, verndOpt, wurzel, zahl } from './steuer.js';
 import { klickUndTasten } from './knoepfe.js';
 import { handle } from './zeichnen.js';
 
@@ -36,6 +36,9 @@ function zahlKlick(f) {
 function schliessen() {
   handle(() => rahmen.Vernd_Schliessen());
   dialog.close();
+  // The next dialog opens at its own place again, as a new window does.
+  dialog.style.left = '';
+  dialog.style.top = '';
 }
 
 function ok() {
@@ -67,3 +70,29 @@ dialog.addEventListener('keydown', (e) => {
   }
 });
 nachId('VerndForm').addEventListener('submit', (e) => e.preventDefault());
+
+// The title bar drags the dialog aside, with the mouse or a finger, as a window's does, so that the
+// cells under it can be reached; it stays inside the viewport. The frame is scaled as a whole, so a
+// move on the screen is a smaller or larger one in the frame.
+const titel = dialog.querySelector('.titel');
+let ziehen = null;
+titel.addEventListener('pointerdown', (e) => {
+  if (e.button !== 0 || e.target.closest('button')) return;
+  e.preventDefault();
+  titel.setPointerCapture(e.pointerId);
+  ziehen = { id: e.pointerId, x: e.clientX, y: e.clientY, links: dialog.offsetLeft, oben: dialog.offsetTop, auf: dialog.getBoundingClientRect() };
+});
+titel.addEventListener('pointermove', (e) => {
+  if (ziehen?.id !== e.pointerId) return;
+  const { auf } = ziehen;
+  const s = wurzel.getBoundingClientRect().width / wurzel.offsetWidth;
+  const x = Math.min(Math.max(auf.left + e.clientX - ziehen.x, 0), Math.max(window.innerWidth - auf.width, 0));
+  const y = Math.min(Math.max(auf.top + e.clientY - ziehen.y, 0), Math.max(window.innerHeight - auf.height, 0));
+  dialog.style.left = `${ziehen.links + (x - auf.left) / s}px`;
+  dialog.style.top = `${ziehen.oben + (y - auf.top) / s}px`;
+});
+const loslassen = (e) => {
+  if (ziehen?.id === e.pointerId) ziehen = null;
+};
+titel.addEventListener('pointerup', loslassen);
+titel.addEventListener('pointercancel', loslassen);

@@ -10,7 +10,7 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  bereit, bildLesen, motor, eintippen, fuerDieDatei, klick, mitte, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
+  bereit, bildLesen, motor, eintippen, fuerDieDatei, klick, mitte, ohneFinger, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
   zeigtModell, zustand,
 } from './hilfen.mjs';
 import { vorab } from './treiber.mjs';
@@ -296,6 +296,54 @@ describe('the count dialog', () => {
     await zeigtModell(page);
     assert.deepEqual((await page.fehlerLesen()), []);
   });
+
+  // At the start size, and scaled to twice that.
+  for (const [breite, hoehe] of [[881, 318], [1762, 636]]) {
+    test(`moves by its title bar, with the mouse and a finger, stays in the viewport, and uncovers cells that take clicks, at ${breite} × ${hoehe}`, async (t) => {
+      const page = await seiteOeffnen(u, { breite, hoehe });
+      const ziehen = async (geraet, dx, dy) => {
+        const p = await mitte(page, 'VerndTitel');
+        const schritte = [1, 2, 3, 4, 5].map((i) => ({ x: p.x + (dx * i) / 5, y: p.y + (dy * i) / 5 }));
+        if (geraet === 'maus') {
+          await page.maus.bewegen(p.x, p.y);
+          await page.maus.runter();
+          for (const q of schritte) await page.maus.bewegen(q.x, q.y);
+          await page.maus.hoch();
+        } else {
+          await page.finger.runter([p]);
+          for (const q of schritte) await page.finger.bewegen([q]);
+          await page.finger.hoch([]);
+        }
+      };
+      await klick(page, 'Zahl_1');
+      const vorher = await rechteck(page, 'Veraendern');
+      await ziehen('maus', -250, 60);
+      assert.deepEqual(await rechteck(page, 'Veraendern'), { ...vorher, x: vorher.x - 250, y: vorher.y + 60 });
+      // Where it stood, a cell now takes the click, with the dialog still open.
+      const frei = { x: vorher.x + vorher.width - 20, y: vorher.y + 30 };
+      const id = await page.auswerten(({ x, y }) => document.elementFromPoint(x, y).id, frei);
+      assert.match(id, /^Stein_\d+$/);
+      await page.maus.klick(frei.x, frei.y);
+      const i = Number(id.split('_')[1]);
+      assert.equal((await zustand(page)).inhalt[Math.floor(i / 100)][i % 100], '1');
+      assert.equal(await sichtbar(page, 'Veraendern'), true);
+      // Dragged to the viewport's corner, it stops at the viewport's edges.
+      const p = await mitte(page, 'VerndTitel');
+      await ziehen('maus', 1 - p.x, hoehe - 1 - p.y);
+      const am = await rechteck(page, 'Veraendern');
+      assert.ok(am.x >= 0 && am.x < 1 && Math.abs(am.y + am.height - hoehe) < 1 && am.x + am.width <= breite, JSON.stringify(am));
+      // A new dialog opens at its own place again; a finger moves it too.
+      await klick(page, 'VerndSchliessen');
+      await klick(page, 'Zahl_1');
+      assert.deepEqual(await rechteck(page, 'Veraendern'), vorher);
+      if (ohneFinger(t, page)) return;
+      const stand = await zustand(page);
+      await ziehen('finger', -250, 60);
+      assert.deepEqual(await rechteck(page, 'Veraendern'), { ...vorher, x: vorher.x - 250, y: vorher.y + 60 });
+      assert.deepEqual(await zustand(page), stand, 'the finger laid nothing');
+      assert.deepEqual((await page.fehlerLesen()), []);
+    });
+  }
 });
 
 describe('scaling', () => {
