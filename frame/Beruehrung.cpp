@@ -5,8 +5,15 @@
 
 #include "Rahmen.h"
 
-bool Beruehrung::runter(int finger, int index)
+bool Beruehrung::runter(int finger, int index, bool allein)
 {
+    // A finger that comes down beside another makes a pinch or a pan, which is the browser's: a touch
+    // whose finger has not acted yet ends with no effect, and the new finger does not count.
+    if (!allein) {
+        if (zustand_ == Zustand::Unten)
+            abbrechen(kJederFinger);
+        return false;
+    }
     // Only the first finger counts.
     if (zustand_ != Zustand::Frei || index < 0)
         return false;

@@ -11,7 +11,9 @@ class Rahmen;
 // - moving into another cell before the hold is a Ctrl sweep: the first cell acts as a press,
 //   then every cell entered acts as a Ctrl move;
 // - moving on after a hold is a Shift sweep: every cell entered acts as a Shift move.
-// Only the first finger counts: the others, while it is down, do nothing at all.
+// A finger that comes down beside another, before the first has acted, makes a pinch or a pan: that
+// touch does nothing at all. Once the first finger has acted, it alone counts: the others, while it
+// is down, do nothing at all.
 // The frame's handlers apply every rule; this only decides which of them a finger means.
 class Beruehrung {
 public:
@@ -25,9 +27,10 @@ public:
     // Stands for every finger in abbrechen().
     static constexpr int kJederFinger = -1;
 
-    // Finger `finger` (the platform's id for it) came down on a cell, or on no cell (-1); true when it
-    // is the finger that counts and the hold time is to be counted from now.
-    bool runter(int finger, int index);
+    // Finger `finger` (the platform's id for it) came down on a cell, or on no cell (-1), alone on the
+    // screen or beside other fingers; true when it is the finger that counts and the hold time is to
+    // be counted from now.
+    bool runter(int finger, int index, bool allein);
     // The finger is over a cell (index), or over no cell (-1); leaving the first cell, even for a gap, is a sweep.
     void bewegt(int finger, int index);
     // The hold time has passed.

@@ -228,7 +228,7 @@ bool Brett::event(QEvent* event)
     case QEvent::TouchBegin: {
         auto* touch = static_cast<QTouchEvent*>(event);
         const QEventPoint& punkt = touch->points().first();
-        if (!beruehrung_.runter(punkt.id(), steinBei(punkt.position().toPoint()))) {
+        if (!beruehrung_.runter(punkt.id(), steinBei(punkt.position().toPoint()), touch->points().size() == 1)) {
             event->ignore();
             return false;
         }
@@ -250,11 +250,14 @@ bool Brett::event(QEvent* event)
     }
 }
 
-// Every finger's story goes to the gesture, which follows the one that counts.
+// Every finger's story goes to the gesture, which follows the one that counts; a finger that comes
+// down beside it may make a pinch.
 void Brett::beruehrt(QTouchEvent* touch)
 {
     for (const QEventPoint& punkt : touch->points()) {
-        if (punkt.state() == QEventPoint::Released)
+        if (punkt.state() == QEventPoint::Pressed)
+            beruehrung_.runter(punkt.id(), steinBei(punkt.position().toPoint()), false);
+        else if (punkt.state() == QEventPoint::Released)
             beruehrung_.hoch(punkt.id());
         else if (punkt.state() == QEventPoint::Updated)
             beruehrung_.bewegt(punkt.id(), steinBei(punkt.position().toPoint()));

@@ -23,7 +23,8 @@ brett.addEventListener('pointerdown', (e) => {
   e.preventDefault();
   if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
   handle(() => {
-    if (beruehrung.runter(e.pointerId, zelle(e))) {
+    // The browser's first finger of a touch is its primary one; another beside it makes a pinch.
+    if (beruehrung.runter(e.pointerId, zelle(e), e.isPrimary)) {
       haltUhr = setTimeout(() => handle(() => beruehrung.gehalten()), Beruehrung.kHaltezeitMs);
     }
   });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -20,14 +21,25 @@ void spiele(Beruehrung& b, const std::string& schritte)
 {
     std::istringstream in(schritte);
     std::string s;
+    // The fingers on the screen, as the platform knows them.
+    std::set<int> unten;
     while (in >> s) {
         const int finger = std::isupper(static_cast<unsigned char>(s[0])) != 0 ? 2 : 1;
         switch (std::tolower(static_cast<unsigned char>(s[0]))) {
-        case 'd': b.runter(finger, s[1] == '-' ? -1 : std::stoi(s.substr(1))); break;
+        case 'd':
+            b.runter(finger, s[1] == '-' ? -1 : std::stoi(s.substr(1)), unten.empty());
+            unten.insert(finger);
+            break;
         case 'm': b.bewegt(finger, s[1] == '-' ? -1 : std::stoi(s.substr(1))); break;
         case 'h': b.gehalten(); break;
-        case 'u': b.hoch(finger); break;
-        case 'c': b.abbrechen(finger); break;
+        case 'u':
+            b.hoch(finger);
+            unten.erase(finger);
+            break;
+        case 'c':
+            b.abbrechen(finger);
+            unten.erase(finger);
+            break;
         default: FAIL() << "unknown step " << s;
         }
     }
@@ -83,11 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                     GestenFall{"TapAfterACancel", "", false, "d3 c d4 u", "000010000000", 0},
                     GestenFall{"UpWithoutDownDoesNothing", "", false, "u h m3", "000000000000", 0},
                     GestenFall{"DownOutsideTheCellsDoesNothing", "", false, "d-1 m3 h u", "000000000000", 0},
-                    // Only the first finger counts, whatever the second does meanwhile.
-                    GestenFall{"SecondFingerDuringATap", "", false, "d3 D4 M5 U u", "000100000000", 0},
+                    // A second finger before the first has done anything is a pinch or a pan: the
+                    // browser's, and the frame's touch ends with no effect.
+                    GestenFall{"SecondFingerDuringATapIsAPinch", "", false, "d3 D4 M5 m2 U u", "000000000000", 0},
+                    GestenFall{"PinchThenHoldMarksNothing", "0001", false, "d3 D4 h m2 u U", "000100000000", 0},
+                    GestenFall{"PinchOnAGapToo", "", false, "d3 D-1 m4 u U", "000000000000", 0},
+                    GestenFall{"PinchFromAGap", "", false, "d-1 D3 M4 M5 U u", "000000000000", 0},
+                    GestenFall{"TapAfterAPinch", "", false, "d3 D4 u U d7 u", "000000010000", 0},
+                    // Once the first finger acts, it alone counts, whatever the second does meanwhile.
                     GestenFall{"SecondFingerDuringAHold", "0001", false, "d3 h D5 M6 U", "000200000000", 0},
-                    GestenFall{"SecondFingerLiftingEndsNoDrag", "", false, "d0 D5 m1 U m2 u", "111000000000", 0},
-                    GestenFall{"SecondFingerCancelledLeavesTheFirst", "", false, "d0 D5 C m1 u", "110000000000", 0},
+                    GestenFall{"SecondFingerLiftingEndsNoDrag", "", false, "d0 m1 D5 U m2 u", "111000000000", 0},
+                    GestenFall{"SecondFingerCancelledLeavesTheFirst", "", false, "d0 m1 D5 C m2 u", "111000000000", 0},
                     GestenFall{"SecondFingerAfterTheFirstLiftedIsANewTouch", "", false, "d3 u D4 U", "000110000000", 0},
                     // While an unbundle waits for stones in field 0, only laying there is allowed.
                     GestenFall{"WaitingTapLaysInTheTarget", "", true, "d3 u", "000100000000", 0},
@@ -101,11 +119,11 @@ TEST(BeruehrungZeit, HoldCountsOnlyWhileTheFingerStays)
 {
     Rahmen r;
     Beruehrung b(r);
-    EXPECT_FALSE(b.runter(1, -1));
+    EXPECT_FALSE(b.runter(1, -1, true));
     EXPECT_FALSE(b.haltenMoeglich());
-    EXPECT_TRUE(b.runter(1, 7));
+    b.hoch(1);
+    EXPECT_TRUE(b.runter(1, 7, true));
     EXPECT_TRUE(b.haltenMoeglich());
-    EXPECT_FALSE(b.runter(2, 9));
     b.bewegt(1, 8);
     EXPECT_FALSE(b.haltenMoeglich());
     b.hoch(1);

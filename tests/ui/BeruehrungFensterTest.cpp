@@ -183,15 +183,23 @@ private slots:
         QVERIFY(!gelegt(71));
     }
 
-    // Only the first finger counts; a second one on the screen changes nothing.
-    void zweiterFingerZaehltNicht()
+    // A second finger beside a first that has not acted yet makes a pinch, which does nothing; once
+    // the first finger drags, a second one changes nothing.
+    void zweiterFingerIstEinKneifen()
     {
         QTest::touchEvent(fenster, geraet).press(0, mitte(0), fenster);
         QTest::touchEvent(fenster, geraet).stationary(0).press(1, mitte(5), fenster);
-        QTest::touchEvent(fenster, geraet).stationary(0).move(1, mitte(6), fenster);
+        QTest::touchEvent(fenster, geraet).move(0, mitte(1), fenster).move(1, mitte(6), fenster);
         QTest::touchEvent(fenster, geraet).stationary(0).release(1, mitte(6), fenster);
-        QTest::touchEvent(fenster, geraet).release(0, mitte(0), fenster);
-        QCOMPARE(inhalt(0).left(8), QStringLiteral("10000000"));
+        QTest::touchEvent(fenster, geraet).release(0, mitte(1), fenster);
+        QCOMPARE(inhalt(0).left(8), QStringLiteral("00000000"));
+
+        QTest::touchEvent(fenster, geraet).press(0, mitte(0), fenster);
+        QTest::touchEvent(fenster, geraet).move(0, mitte(1), fenster);
+        QTest::touchEvent(fenster, geraet).stationary(0).press(1, mitte(5), fenster);
+        QTest::touchEvent(fenster, geraet).move(0, mitte(2), fenster).release(1, mitte(6), fenster);
+        QTest::touchEvent(fenster, geraet).release(0, mitte(2), fenster);
+        QCOMPARE(inhalt(0).left(8), QStringLiteral("11100000"));
     }
 
     // A long press of the mouse is one left press: no hold is counted, nothing is marked.

@@ -79,14 +79,21 @@ describe('a finger on the cells', () => {
     await tippen(page, 'Stein_45');
     assert.equal((await inhalt(page, 0)).slice(40, 46), '110001');
 
-    // A second finger, down while the first holds still and lifted before it, changes nothing.
+    // A second finger, down while the first holds still, makes a pinch: nothing is laid, and the
+    // first finger's tap is gone too. Once a finger drags, a second one changes nothing.
     const erster = await mitte(page, 'Stein_50');
     await finger.runter([erster]);
     await finger.runter([erster, { ...(await mitte(page, 'Stein_55')), id: 1 }]);
     await finger.bewegen([erster, { ...(await mitte(page, 'Stein_56')), id: 1 }]);
     await finger.bewegen([erster]);
     await finger.hoch([]);
-    assert.equal((await inhalt(page, 0)).slice(50, 60), '1000000000');
+    assert.equal((await inhalt(page, 0)).slice(50, 60), '0000000000');
+    await finger.runter([await mitte(page, 'Stein_60')]);
+    await finger.bewegen([await mitte(page, 'Stein_61')]);
+    await finger.runter([await mitte(page, 'Stein_61'), { ...(await mitte(page, 'Stein_65')), id: 1 }]);
+    await finger.bewegen([await mitte(page, 'Stein_62')]);
+    await finger.hoch([]);
+    assert.equal((await inhalt(page, 0)).slice(60, 66), '111000');
 
     // A finger the platform takes away does nothing more, and the next one works.
     if (finger.abbrechen) {
@@ -99,6 +106,60 @@ describe('a finger on the cells', () => {
 
     await zeigtModell(page);
     assert.deepEqual(await ruhig(page), stillGehalten);
+    assert.deepEqual((await page.fehlerLesen()), []);
+    await page.schliessen();
+  });
+
+  // On a tablet's screen two fingers zoom the page, as the browser does, and lay, take and mark
+  // nothing; one finger then works the frame as before, at that zoom.
+  test('two fingers spread zoom the page and change no cell; then tap, hold and drag work zoomed', async (t) => {
+    const page = await seiteOeffnen(u, { breite: 1024, hoehe: 768 });
+    if (ohneFinger(t, page)) return;
+    const { finger } = page;
+    await klick(page, 'Stein_33');
+    const vorher = await zustand(page);
+    const a = { x: 500, y: 380, id: 1 };
+    const b = { x: 540, y: 400, id: 2 };
+    await finger.runter([a]);
+    await finger.runter([a, b]);
+    for (let i = 1; i <= 8; ++i) {
+      await finger.bewegen([{ ...a, x: a.x - 6 * i, y: a.y - 3 * i }, { ...b, x: b.x + 6 * i, y: b.y + 3 * i }]);
+      await warten(16);
+    }
+    await finger.hoch([]);
+    await warten(700);
+    assert.deepEqual(await zustand(page), vorher, 'the pinch changed the frame');
+    const zoom = await page.auswerten(() => visualViewport.scale);
+    if (zoom > 1.2) t.diagnostic(`zoomed to ${zoom.toFixed(2)}`);
+    else if (motor === 'firefox') t.diagnostic('firefox-esr: a pinch made through WebDriver BiDi does not zoom a desktop page; the zoomed steps below run at 1');
+    else assert.fail(`the pinch did not zoom: ${zoom}`);
+    // A cell's centre as the finger finds it on the zoomed screen: from the visual viewport's corner,
+    // in CSS pixels, as the automation takes a touch point; it must be on the screen.
+    const sichtbar = async (id) => {
+      const { x, y, scale } = await page.auswerten((i) => {
+        const r = document.getElementById(i).getBoundingClientRect();
+        const v = visualViewport;
+        return { x: r.x + r.width / 2 - v.offsetLeft, y: r.y + r.height / 2 - v.offsetTop, scale: v.scale };
+      }, id);
+      assert.ok(x > 0 && y > 0 && x * scale < 1024 && y * scale < 768, `${id} is off the zoomed screen`);
+      return { x, y };
+    };
+    // A tap takes stone 33 again, a hold marks a new one at 34, a drag lays 35 and 36.
+    await finger.runter([await sichtbar('Stein_33')]);
+    await finger.hoch([]);
+    await finger.runter([await sichtbar('Stein_34')]);
+    await warten(700);
+    await finger.hoch([]);
+    await finger.runter([await sichtbar('Stein_34')]);
+    await finger.hoch([]);
+    await finger.runter([await sichtbar('Stein_34')]);
+    await warten(700);
+    await finger.hoch([]);
+    await finger.runter([await sichtbar('Stein_35')]);
+    await finger.bewegen([await sichtbar('Stein_36')]);
+    await finger.hoch([]);
+    assert.equal((await inhalt(page, 0)).slice(33, 37), '0211');
+    await zeigtModell(page);
     assert.deepEqual((await page.fehlerLesen()), []);
     await page.schliessen();
   });
