@@ -38,3 +38,13 @@ const finger = (art, wie) =>
 finger('pointermove', (e) => beruehrung.bewegt(e.pointerId, zelle(e)));
 finger('pointerup', (e) => beruehrung.hoch(e.pointerId));
 finger('pointercancel', (e) => beruehrung.abbrechen(e.pointerId));
+// A finger's drag over the cells is the page's, never the start of a scroll: the browser would
+// otherwise begin a fling, and stopping it swallows the tap that comes right after. Two fingers stay
+// the browser's, to zoom and pan.
+brett.addEventListener(
+  'touchmove',
+  (e) => {
+    if (e.touches.length === 1) e.preventDefault();
+  },
+  { passive: false },
+);

@@ -203,6 +203,29 @@ describe('a finger on the cells', () => {
 });
 
 describe('a finger on the other controls', () => {
+  // A child on a board drags over the cells, lifts at speed and taps a control at once: every such
+  // tap presses its control.
+  test('a tap right after a quick drag presses its control, each time', async (t) => {
+    const page = await seiteOeffnen(u);
+    if (ohneFinger(t, page)) return;
+    const { finger } = page;
+    const zug = [];
+    for (let i = 20; i < 28; ++i) zug.push(await mitte(page, `Stein_${i}`));
+    const knopf = await mitte(page, 'MehrWeniger_2_auf');
+    for (let n = 0; n < 10; ++n) {
+      await finger.runter([zug[0]]);
+      for (const p of zug.slice(1)) await finger.bewegen([p]);
+      await finger.hoch([]);
+      await finger.runter([knopf]);
+      // A finger rests on the glass for a moment.
+      await warten(20);
+      await finger.hoch([]);
+    }
+    await warteBis(page, () => document.getElementById('Zahl_2').textContent === '10', undefined, 2000);
+    assert.equal((await zustand(page)).anzahl[2], 10);
+    await page.schliessen();
+  });
+
   test('a tap presses what it hits: colour, arrows, buttons, a count and the dialog', async (t) => {
     const page = await seiteOeffnen(u);
     if (ohneFinger(t, page)) return;
