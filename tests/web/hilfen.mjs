@@ -81,16 +81,8 @@ export async function losGehen(page, url) {
   await page.auswerten((ziel) => {
     location.href = ziel;
   }, url);
-  const ende = Date.now() + 10000;
-  for (;;) {
-    // While the browser changes documents, a question to the page may fail.
-    const da = await page
-      .auswerten(() => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true)
-      .catch(() => false);
-    if (da) return;
-    if (Date.now() > ende) assert.fail(`${url} never showed the frame`);
-    await warten(10);
-  }
+  // While the browser changes documents, a question to the page may fail: it is asked again.
+  await warteBis(page, () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true, undefined, 10000);
 }
 
 // Until `fn(arg)` is true in the page; fails after `ms`. A question that fails while the page starts

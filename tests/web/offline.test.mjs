@@ -101,13 +101,19 @@ describe('offline and updates', () => {
     await erste.schliessen();
   });
 
+  // The page as built, reloaded once its worker is ready: a client of that worker.
+  async function klientOeffnen() {
+    const page = await seiteOeffnen(u, { wieGebaut: true });
+    await page.auswerten(() => navigator.serviceWorker.ready);
+    await page.neuLaden();
+    await bereit(page);
+    await warteBis(page, async () => navigator.serviceWorker.controller !== null && (await navigator.serviceWorker.getRegistration()) !== undefined);
+    return page;
+  }
+
   test('a new version runs whole at the next start while the old page stays open, and a half-done deploy is never installed', async () => {
     // Version one, its page kept open as a client of its worker.
-    const alt = await seiteOeffnen(u, { wieGebaut: true });
-    await alt.auswerten(() => navigator.serviceWorker.ready);
-    await alt.neuLaden();
-    await bereit(alt);
-    assert.equal(await alt.auswerten(() => navigator.serviceWorker.controller !== null), true);
+    const alt = await klientOeffnen();
     assert.deepEqual(await version(alt), ganz('eins'));
 
     // Version two on the server, found by the open page's look for it: it waits.
@@ -141,11 +147,7 @@ describe('offline and updates', () => {
   });
 
   test('the withdrawing worker, put in place of the page\'s, takes the page off the device', async () => {
-    const page = await seiteOeffnen(u, { wieGebaut: true });
-    await page.auswerten(() => navigator.serviceWorker.ready);
-    await page.neuLaden();
-    await bereit(page);
-    await warteBis(page, async () => navigator.serviceWorker.controller !== null && (await navigator.serviceWorker.getRegistration()) !== undefined);
+    const page = await klientOeffnen();
     assert.ok((await page.auswerten(() => caches.keys())).length > 0);
     cpSync(fileURLToPath(new URL('../../packaging/web/abbau/dienst.js', import.meta.url)), join(ordner, 'dienst.js'));
     // The browser's look for a new version; the page's own registration may have found it already.
