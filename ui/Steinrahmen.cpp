@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "BlinkKnopf.h"
 #include "Brett.h"
 #include "Farbe.h"
 #include "KlickFeld.h"
@@ -37,9 +38,9 @@ KlickFeld* klickFeld(QWidget* parent, const QString& name, const QFont& font)
 }
 
 // A bundle or unbundle button with its arrow.
-QPushButton* pfeilKnopf(QWidget* parent, const QString& name, const char* pfeil, const QFont& font)
+BlinkKnopf* pfeilKnopf(QWidget* parent, const QString& name, const char* pfeil, const QFont& font)
 {
-    auto* b = new QPushButton(QString::fromLatin1(pfeil), parent);
+    auto* b = new BlinkKnopf(QString::fromLatin1(pfeil), parent);
     b->setObjectName(name);
     b->setFont(font);
     return b;
@@ -246,8 +247,8 @@ void Steinrahmen::knoepfeZeigen()
         setzeBeschreibung(aktivFarbe_[i], QString::fromStdString(Texte::farbeGewaehlt(gewaehlt)));
     }
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
-        bndln_[i]->setText(QString::fromStdString(rahmen_.BndlnCaption(i)));
-        entBndln_[i + 1]->setText(QString::fromStdString(rahmen_.EntBndlnCaption(i + 1)));
+        bndln_[i]->setBeschriftung(QString::fromStdString(rahmen_.BndlnCaption(i)));
+        entBndln_[i + 1]->setBeschriftung(QString::fromStdString(rahmen_.EntBndlnCaption(i + 1)));
         setzeBeschreibung(bndln_[i], QString::fromStdString(Texte::bndlnBeschreibung(rahmen_, i)));
         setzeBeschreibung(entBndln_[i + 1], QString::fromStdString(Texte::entBndlnBeschreibung(rahmen_, i + 1)));
     }

@@ -15,6 +15,7 @@
 #include "Rahmen.h"
 #include "VeraendernFenster.h"
 
+class BlinkKnopf;
 class Brett;
 class KlickFeld;
 class MehrWeniger;
@@ -65,8 +66,8 @@ private:
     Brett* brett_ = nullptr;
     std::array<KlickFeld*, Rahmen::kFelder> zahl_{};
     std::array<MehrWeniger*, Rahmen::kFelder> mehrWeniger_{};
-    std::array<QPushButton*, Rahmen::kFelder - 1> bndln_{};
-    std::array<QPushButton*, Rahmen::kFelder> entBndln_{};  // 1..3 used
+    std::array<BlinkKnopf*, Rahmen::kFelder - 1> bndln_{};
+    std::array<BlinkKnopf*, Rahmen::kFelder> entBndln_{};  // 1..3 used
     std::array<KlickFeld*, 2> aktivFarbe_{};
     QTimer* timer1_ = nullptr;
     QLabel* meldung_ = nullptr;

@@ -158,8 +158,8 @@ angesagt = []
 
 
 def hoere(event):
-    if event.source is not None and event.source.getRoleName() == "label":
-        angesagt.append(event.source.name)
+    if event.source is not None:
+        angesagt.append((event.source.getRoleName(), event.source.name))
 
 
 pyatspi.Registry.registerEventListener(hoere, "object:property-change:accessible-name")
@@ -170,10 +170,12 @@ pumpe(0.3)
 angesagt.clear()
 aktion(finde(app, "Bündeln von Feld 2 nach Feld 3"), "Press")
 pumpe(3)
-if angesagt != ["Bündeln von Feld 2 nach Feld 3: lege einen Stein in Feld 3"]:
+# Nothing else changes its name while the button blinks.
+if angesagt != [("label", "Bündeln von Feld 2 nach Feld 3: lege einen Stein in Feld 3")]:
     fehler(f"while the move waited, the window told {angesagt}")
 aktion(finde(app, "Feld 3, Stein 1"), "Press")
 pumpe(0.5)
-if angesagt[1:] != ["Gebündelt: Feld 3 hat jetzt 1 Stein"]:
-    fehler(f"the completed move was told as {angesagt[1:]}")
-print("told:", " / ".join(angesagt))
+gesagt = [name for rolle, name in angesagt if rolle == "label"]
+if gesagt[1:] != ["Gebündelt: Feld 3 hat jetzt 1 Stein"]:
+    fehler(f"the completed move was told as {gesagt[1:]}")
+print("told:", " / ".join(gesagt))

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "BlinkKnopf.h"
 #include "FensterTest.h"
 #include "MehrWeniger.h"
 #include "SteinZelle.h"
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(!finde<QTimer>("Timer1")->isActive());
         QCOMPARE(finde<QAbstractButton>("Zahl_0")->text(), QStringLiteral("0"));
         QCOMPARE(finde<QAbstractButton>("Zahl_1")->text(), QStringLiteral("1"));
-        QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
+        QCOMPARE(finde<BlinkKnopf>("Bndln_0")->beschriftung(), QStringLiteral("<--"));
     }
 
     // The platform takes a touch away (for a gesture of its own): the hold never acts, a drag lays no

@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "BlinkKnopf.h"
 #include "FensterTest.h"
 #include "KlickFeld.h"
 #include "SteinZelle.h"
@@ -178,7 +179,7 @@ private slots:
         QVERIFY(blink.wait(2000));
         QTest::mouseClick(brett(), Qt::LeftButton, {}, zelle(150)->geometry().center());
         QVERIFY(!timer->isActive());
-        QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
+        QCOMPARE(finde<BlinkKnopf>("Bndln_0")->beschriftung(), QStringLiteral("<--"));
         QCOMPARE(finde<QAbstractButton>("Zahl_1")->text(), QStringLiteral("1"));
         aufGroesse(QSize(881, 318));
         QCOMPARE(zelle(150)->geometry(), QRect(672 - 208 + 16 * 0, 64 + 16 * 5, 17, 17));

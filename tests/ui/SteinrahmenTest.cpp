@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "BlinkKnopf.h"
 #include "FensterTest.h"
 #include "MehrWeniger.h"
 #include "SteinZelle.h"
@@ -80,8 +81,8 @@ private slots:
         QCOMPARE(farbe1->palette().color(QPalette::Window), blau);
         QCOMPARE(farbe0->text(), QStringLiteral("X"));
         QCOMPARE(farbe1->text(), QString());
-        QCOMPARE(finde<QPushButton>("Bndln_1")->text(), QStringLiteral("<--"));
-        QCOMPARE(finde<QPushButton>("EntBndln_1")->text(), QStringLiteral("-->"));
+        QCOMPARE(finde<BlinkKnopf>("Bndln_1")->beschriftung(), QStringLiteral("<--"));
+        QCOMPARE(finde<BlinkKnopf>("EntBndln_1")->beschriftung(), QStringLiteral("-->"));
         QVERIFY(!finde<QTimer>("Timer1")->isActive());
     }
 
@@ -209,19 +210,19 @@ private slots:
             QTest::mouseClick(zelle(i), Qt::RightButton);
         }
         QTest::mouseClick(zelle(10), Qt::LeftButton);
-        auto* knopf = finde<QPushButton>("Bndln_0");
+        auto* knopf = finde<BlinkKnopf>("Bndln_0");
         auto* timer = finde<QTimer>("Timer1");
         QTest::mouseClick(knopf, Qt::LeftButton);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 500);
-        QTRY_COMPARE_WITH_TIMEOUT(knopf->text(), QString(), 1500);
-        QTRY_COMPARE_WITH_TIMEOUT(knopf->text(), QStringLiteral("<--"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(knopf->beschriftung(), QString(), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(knopf->beschriftung(), QStringLiteral("<--"), 1500);
 
         QTest::mouseClick(zelle(5), Qt::LeftButton);  // refused: the source cannot change
         QVERIFY(zelle(5)->markiert());
         QTest::mouseClick(zelle(150), Qt::LeftButton);
         QVERIFY(!timer->isActive());
-        QCOMPARE(knopf->text(), QStringLiteral("<--"));
+        QCOMPARE(knopf->beschriftung(), QStringLiteral("<--"));
         QCOMPARE(zahl(0), QStringLiteral("1"));
         QCOMPARE(zahl(1), QStringLiteral("1"));
         QCOMPARE(zelle(5)->hintergrund(), leer());

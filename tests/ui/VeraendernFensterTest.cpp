@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "BlinkKnopf.h"
 #include "FensterTest.h"
 #include "SteinZelle.h"
 #include "Steinrahmen.h"
@@ -157,7 +158,7 @@ private slots:
         QTest::mouseClick(finde(fenster->verndr(), "VerndOK"), Qt::LeftButton);
         QCOMPARE(zahl(1)->text(), QStringLiteral("5"));
         QCOMPARE(zahl(0)->text(), QStringLiteral("0"));
-        QCOMPARE(finde<QPushButton>("Bndln_0")->text(), QStringLiteral("<--"));
+        QCOMPARE(finde<BlinkKnopf>("Bndln_0")->beschriftung(), QStringLiteral("<--"));
         QCOMPARE(gelegt(0), 0);
         QCOMPARE(gelegt(1), 5);
     }

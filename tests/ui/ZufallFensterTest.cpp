@@ -16,6 +16,7 @@
 #include <deque>
 #include <random>
 
+#include "BlinkKnopf.h"
 #include "Farbe.h"
 #include "FensterTest.h"
 #include "MehrWeniger.h"
@@ -36,8 +37,8 @@ private:
     // The controls that are checked after every event, looked up once.
     std::array<SteinZelle*, 400> zellen{};
     std::array<QAbstractButton*, Rahmen::kFelder> zahlen{};
-    std::array<QPushButton*, Rahmen::kFelder - 1> bndln{};
-    std::array<QPushButton*, Rahmen::kFelder - 1> entBndln{};  // EntBndln_1..3
+    std::array<BlinkKnopf*, Rahmen::kFelder - 1> bndln{};
+    std::array<BlinkKnopf*, Rahmen::kFelder - 1> entBndln{};  // EntBndln_1..3
     QTimer* timer1 = nullptr;
     std::deque<QString> zuletzt;  // the last events, for the failure message
 
@@ -224,8 +225,8 @@ private:
                 fehler = QStringLiteral("Zahl_%1 shows %2, the model holds %3").arg(f).arg(zahl).arg(r.FeldAnzahl(f));
         }
         for (int i = 0; i < Rahmen::kFelder - 1 && fehler.isEmpty(); ++i) {
-            const QString b = bndln[std::size_t(i)]->text();
-            const QString e = entBndln[std::size_t(i)]->text();
+            const QString b = bndln[std::size_t(i)]->beschriftung();
+            const QString e = entBndln[std::size_t(i)]->beschriftung();
             if (b != QString::fromStdString(r.BndlnCaption(i)) || e != QString::fromStdString(r.EntBndlnCaption(i + 1)))
                 fehler = QStringLiteral("buttons of gap %1 show '%2' '%3'").arg(i).arg(b, e);
         }
@@ -281,8 +282,8 @@ private slots:
         for (std::size_t f = 0; f < zahlen.size(); ++f)
             zahlen[f] = finde<QAbstractButton>(QStringLiteral("Zahl_%1").arg(f));
         for (std::size_t i = 0; i < bndln.size(); ++i) {
-            bndln[i] = finde<QPushButton>(QStringLiteral("Bndln_%1").arg(i));
-            entBndln[i] = finde<QPushButton>(QStringLiteral("EntBndln_%1").arg(i + 1));
+            bndln[i] = finde<BlinkKnopf>(QStringLiteral("Bndln_%1").arg(i));
+            entBndln[i] = finde<BlinkKnopf>(QStringLiteral("EntBndln_%1").arg(i + 1));
         }
         timer1 = finde<QTimer>("Timer1");
         for (int i = 0; i < anzahl; ++i) {
