@@ -196,8 +196,8 @@ bool Seite::zellen()
 void Seite::felder()
 {
     const auto knopf = [](const std::string& name, const std::string& beschreibung) {
-        return attr("type", "button") + attr("class", "pfeil ort")
-               + attr("aria-label", name) + attr("aria-description", beschreibung);
+        return attr("type", "button") + attr("class", "pfeil ort") + attr("aria-label", name)
+               + attr("aria-description", beschreibung);
     };
     for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
         auf("div", "Zahl_" + to_string(f), Ort::zahl(f),
