@@ -9,8 +9,8 @@
 // then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
 // The template says <!--TITEL--> where the window title goes, <!--UEBERSCHRIFT--> where the page's
-// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->
-// and <!--OHNE_SKRIPT--> where the page's words for a start that failed go.
+// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN--> and <!--OHNE_SKRIPT--> where the page's
+// words for a start that failed go.
 
 #include <array>
 #include <fstream>
