@@ -5,9 +5,9 @@
 // site; with the processor slowed six times as on an old tablet, the time from navigation to the first
 // frame with every cell drawn, at a first visit and at a second start from the service worker, each
 // against a bare page with the same elements (served by the same kind of service worker), interleaved,
-// and the time until the page takes input; the handling time of one pointer move during a Ctrl sweep,
-// and, slowed, during a finger's drag. Prints one line per figure with its goal; exits non-zero when a
-// goal is missed.
+// and the time until the page takes input, beside an empty page's first frame; the handling time of
+// one pointer move during a Ctrl sweep, and, slowed, during a finger's drag. Prints one line per
+// figure with its goal; exits non-zero when a goal is missed.
 
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -81,6 +81,9 @@ try {
         "<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>",
     );
     siteSchreiben(boden, boden, ['index.html', 'stil.css', 'rahmen.css']);
+    // What this machine's chromium takes for any page at all: one line of text.
+    mkdirSync(join(ordner, 'leer'));
+    writeFileSync(join(ordner, 'leer', 'index.html'), '<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Leer</title></head><body><p>Leer</p></body></html>');
     console.log(`floor       the page's ${elemente} elements, static`);
     await page.close();
   }
@@ -106,8 +109,17 @@ try {
   };
   // A first visit in a new browser profile, and a second start in the same profile once the service
   // worker has kept the files; with the processor slowed six times, as on an old school tablet.
-  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [] };
+  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [], leer: [], nachDemFrame: [] };
   for (let i = 0; i < laeufe; ++i) {
+    {
+      const context = await browser.createBrowserContext();
+      const page = await neueSeite(context);
+      await page.emulateCPUThrottling(drossel);
+      await page.evaluateOnNewDocument(() => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => (window.ersterFrame = performance.now())))));
+      await page.goto(`${adresse}leer/`);
+      zeiten.leer.push(await (await page.waitForFunction(() => window.ersterFrame)).jsonValue());
+      await context.close();
+    }
     for (const [name, pfad] of [
       ['seite', ''],
       ['boden', 'boden/'],
@@ -118,7 +130,10 @@ try {
       await erste.evaluateOnNewDocument(messen);
       await erste.goto(adresse + pfad);
       zeiten[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
-      if (name === 'seite') zeiten.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
+      if (name === 'seite') {
+        zeiten.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
+        zeiten.nachDemFrame.push(zeiten.bereit.at(-1) - zeiten.seite.at(-1));
+      }
       await erste.evaluate(() => navigator.serviceWorker.ready);
       await erste.close();
       const zweite = await neueSeite(context);
@@ -135,6 +150,11 @@ try {
   zeile(`navigation  ${drossel}x slower: page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.5`, s / b <= 1.5);
   const r = median(zeiten.bereit);
   zeile(`takes input ${drossel}x slower: ${r.toFixed(1)} ms after navigation  goal <= 1000 ms`, r <= 1000);
+  // Beside it, what no page can go under here: the floor's first frame, and an empty page's. Input
+  // that comes between the first frame and this one is held and then takes effect.
+  console.log(
+    `            ready ${median(zeiten.nachDemFrame).toFixed(1)} ms after the page's first frame; the floor's first frame ${b.toFixed(1)} ms, an empty page's ${median(zeiten.leer).toFixed(1)} ms`,
+  );
   const s2 = median(zeiten.seiteZweit);
   const b2 = median(zeiten.bodenZweit);
   zeile(`2nd start   ${drossel}x slower: page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
