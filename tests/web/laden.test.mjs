@@ -87,12 +87,7 @@ const faelle = [
 
 describe('a start that fails', () => {
   for (const fall of faelle) {
-    test(fall.name, async (t) => {
-      // Seen in one run of four: a WebKitWebDriver navigation to such a page that never returned.
-      if (motor === 'webkit') {
-        t.skip('webkit: its WebDriver navigation may never return for a page whose scripts fail to load');
-        return;
-      }
+    test(fall.name, async () => {
       u.server.fehlend = new Set(fall.fehlend ?? []);
       u.server.ersetzt = new Map(Object.entries(fall.ersetzt ?? {}));
       try {

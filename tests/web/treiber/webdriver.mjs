@@ -54,20 +54,35 @@ export async function starten() {
   });
   const [anzeige] = await once(x.stdio[3], 'data');
   const display = `:${String(anzeige).trim()}`;
-  const port = await freierPort();
-  const treiber = spawn('WebKitWebDriver', [`--port=${port}`], {
-    stdio: 'ignore',
-    env: { ...process.env, DISPLAY: display },
-  });
-  const basis = `http://127.0.0.1:${port}`;
-  for (let i = 0; ; ++i) {
-    try {
-      if ((await (await fetch(`${basis}/status`)).json()).value.ready) break;
-    } catch {
-      if (i > 100) throw new Error('WebKitWebDriver did not start');
+  // The driver and the browsers it starts, in a process group of their own, so that they can be
+  // ended together.
+  let treiber;
+  let basis;
+  async function treiberStarten() {
+    const port = await freierPort();
+    treiber = spawn('WebKitWebDriver', [`--port=${port}`], {
+      stdio: 'ignore',
+      detached: true,
+      env: { ...process.env, DISPLAY: display },
+    });
+    basis = `http://127.0.0.1:${port}`;
+    for (let i = 0; ; ++i) {
+      try {
+        if ((await (await fetch(`${basis}/status`)).json()).value.ready) break;
+      } catch {
+        if (i > 100) throw new Error('WebKitWebDriver did not start');
+      }
+      await warten(50);
     }
-    await warten(50);
   }
+  const treiberBeenden = () => {
+    try {
+      process.kill(-treiber.pid, 'SIGKILL');
+    } catch {
+      // Ended already.
+    }
+  };
+  await treiberStarten();
   // A command that has not answered in a minute fails, named, in place of the whole file timing out.
   async function rufen(methode, pfad, daten) {
     let r;
@@ -90,11 +105,23 @@ export async function starten() {
   return {
     async neueSeite({ breite, hoehe }) {
       await offen?.schliessen().catch(() => {});
-      const { sessionId } = await rufen('POST', '/session', {
-        capabilities: {
-          alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } },
-        },
-      });
+      const sitzungBeginnen = () =>
+        rufen('POST', '/session', {
+          capabilities: {
+            alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } },
+          },
+        });
+      // Seen about once in a hundred new sessions under load: a MiniBrowser that never comes up. The
+      // driver and its browsers are then ended and started again, once.
+      let sessionId;
+      try {
+        ({ sessionId } = await sitzungBeginnen());
+      } catch (e) {
+        console.log(`webkit: ${e.message}; the driver is started again`);
+        treiberBeenden();
+        await treiberStarten();
+        ({ sessionId } = await sitzungBeginnen());
+      }
       // With no window manager, no window has the keyboard's focus, and WebKit then matches neither
       // :focus nor :focus-visible: the new window gets it, as the window a child works in has it.
       execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus', '--sync'], { env: { ...process.env, DISPLAY: display } });
@@ -108,7 +135,7 @@ export async function starten() {
       return seite(sitzung, sitzung.aktuell, breite, hoehe);
     },
     schliessen: async () => {
-      treiber.kill();
+      treiberBeenden();
       x.kill();
     },
   };
