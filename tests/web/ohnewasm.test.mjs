@@ -46,7 +46,7 @@ describe('WebAssembly refused', () => {
 });
 
 describe('WebAssembly allowed', () => {
-  test('the page fetches at most 250 KB, and never the JavaScript build, not even for its offline copy', async () => {
+  test('the page fetches at most 250 KB, each file named with its version, and never the JavaScript build, not even for its offline copy', async () => {
     const vorher = u.server.anfragen.length;
     const page = await seiteOeffnen(u, { wieGebaut: true });
     await page.auswerten(() => navigator.serviceWorker.ready);
@@ -57,5 +57,13 @@ describe('WebAssembly allowed', () => {
     assert.ok(summe <= 250 * 1024, `${summe} bytes`);
     assert.ok(dateien.has('steinrahmen.wasm'));
     assert.deepEqual(u.server.anfragen.slice(vorher).filter((a) => a.includes('steinrahmen-js')), []);
+    // Each of them named with one and the same version in its address, so that no browser cache can
+    // pair one version's file with another's; but the worker, whose address stays so that a new
+    // version is found (WebKit lists its fetch among the page's).
+    const adressen = (await page.auswerten(() => performance.getEntriesByType('resource').map((e) => e.name))).map((a) => new URL(a));
+    const versioniert = adressen.filter((a) => !a.pathname.startsWith('/.pruefung/') && a.pathname !== '/dienst.js');
+    const versionen = new Set(versioniert.map((a) => a.searchParams.get('v')));
+    assert.equal(versionen.size, 1, adressen.join(' '));
+    assert.match([...versionen][0] ?? '', /^[0-9a-f]{16}$/);
   });
 });
