@@ -43,17 +43,6 @@ protected:
     virtual void vorbereiten() {}
 
 private slots:
-    void init()
-    {
-        programmstart();
-        fenster = new Steinrahmen;
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
-        vorbereiten();
-    }
-    void cleanup()
-    {
-        delete fenster;
-        fenster = nullptr;
-    }
+    void init();
+    void cleanup();
 };
