@@ -220,19 +220,22 @@ int Brett::steinBei(QPoint pos) const
     return -1;
 }
 
-// One finger on the cells: its story goes to the gesture. A touch that starts anywhere else is left
-// alone, and Qt delivers it as a mouse click instead.
+// One finger on the cells: its story goes to the gesture. A finger that starts anywhere else is left
+// alone, and Qt delivers it as a mouse click instead; fingers that come down together are a pinch,
+// which is kept from becoming a click.
 bool Brett::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin: {
         auto* touch = static_cast<QTouchEvent*>(event);
         const QEventPoint& punkt = touch->points().first();
-        if (!beruehrung_.runter(punkt.id(), steinBei(punkt.position().toPoint()), touch->points().size() == 1)) {
+        const bool allein = touch->points().size() == 1;
+        if (beruehrung_.runter(punkt.id(), steinBei(punkt.position().toPoint()), allein))
+            halten_->start();
+        else if (allein) {
             event->ignore();
             return false;
         }
-        halten_->start();
         event->accept();
         return true;
     }

@@ -201,6 +201,12 @@ private slots:
         QTest::touchEvent(fenster, geraet).move(0, mitte(2), fenster).release(1, mitte(6), fenster);
         QTest::touchEvent(fenster, geraet).release(0, mitte(2), fenster);
         QCOMPARE(inhalt(0).left(8), QStringLiteral("11100000"));
+
+        // Two fingers that come down at once make a pinch from the start.
+        QTest::touchEvent(fenster, geraet).press(0, mitte(4), fenster).press(1, mitte(6), fenster);
+        QTest::touchEvent(fenster, geraet).move(0, mitte(5), fenster).move(1, mitte(7), fenster);
+        QTest::touchEvent(fenster, geraet).release(0, mitte(5), fenster).release(1, mitte(7), fenster);
+        QCOMPARE(inhalt(0).left(8), QStringLiteral("11100000"));
     }
 
     // A long press of the mouse is one left press: no hold is counted, nothing is marked.
