@@ -7,8 +7,9 @@
 
 bool Beruehrung::runter(int finger, int index, bool allein)
 {
-    // A finger that comes down beside another makes a pinch or a pan, which is the browser's: a touch
-    // whose finger has not acted yet ends with no effect, and the new finger does not count.
+    // A finger that comes down beside another makes a pinch or a pan, which is the platform's (a
+    // browser zooms): a touch whose finger has not acted yet ends with no effect, and the new finger
+    // does not count.
     if (!allein) {
         if (zustand_ == Zustand::Unten)
             abbrechen(kJederFinger);
