@@ -109,7 +109,7 @@ try {
   };
   // A first visit in a new browser profile, and a second start in the same profile once the service
   // worker has kept the files; with the processor slowed six times, as on an old school tablet.
-  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [], leer: [], nachDemFrame: [] };
+  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [], leer: [] };
   for (let i = 0; i < laeufe; ++i) {
     {
       const context = await browser.createBrowserContext();
@@ -130,10 +130,7 @@ try {
       await erste.evaluateOnNewDocument(messen);
       await erste.goto(adresse + pfad);
       zeiten[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
-      if (name === 'seite') {
-        zeiten.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
-        zeiten.nachDemFrame.push(zeiten.bereit.at(-1) - zeiten.seite.at(-1));
-      }
+      if (name === 'seite') zeiten.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
       await erste.evaluate(() => navigator.serviceWorker.ready);
       await erste.close();
       const zweite = await neueSeite(context);
@@ -153,7 +150,7 @@ try {
   // Beside it, what no page can go under here: the floor's first frame, and an empty page's. Input
   // that comes between the first frame and this one is held and then takes effect.
   console.log(
-    `            ready ${median(zeiten.nachDemFrame).toFixed(1)} ms after the page's first frame; the floor's first frame ${b.toFixed(1)} ms, an empty page's ${median(zeiten.leer).toFixed(1)} ms`,
+    `            ready ${median(zeiten.bereit.map((t, i) => t - zeiten.seite[i])).toFixed(1)} ms after the page's first frame; the floor's first frame ${b.toFixed(1)} ms, an empty page's ${median(zeiten.leer).toFixed(1)} ms`,
   );
   const s2 = median(zeiten.seiteZweit);
   const b2 = median(zeiten.bodenZweit);
