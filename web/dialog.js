@@ -3,12 +3,11 @@
 
 // The count dialog: opened by a click on a count, beside the frame, with the model's three rows.
 
-import { modul, Rahmen, rahmen } from './modell.js';
-import { dialog, nachId, verndAnz, verndOp, verndOpt, wurzel, zahl } from './steuer.js';
+import { handeln } from './eingang.js';
 import { klickUndTasten } from './knoepfe.js';
-import { handle } from './zeichnen.js';
+import { dialog, nachId, verndAnz, verndOp, verndOpt, wurzel, zahl } from './steuer.js';
 
-function zeigen() {
+function zeigen({ modul, rahmen }) {
   for (let z = 0; z < verndAnz.length; ++z) {
     verndOp[z].textContent = rahmen.VerndOp(z);
     const text = rahmen.VerndAnz(z);
@@ -21,10 +20,11 @@ function zeigen() {
 }
 
 function zahlKlick(f) {
-  handle(() => {
+  handeln((modell) => {
+    const { rahmen } = modell;
     if (!rahmen.Zahl_Click(f)) return;
     if (!dialog.open) {
-      zeigen();
+      zeigen(modell);
       dialog.show();
       verndAnz[0].focus();
     } else if (!dialog.contains(document.activeElement)) {
@@ -34,7 +34,7 @@ function zahlKlick(f) {
 }
 
 function schliessen() {
-  handle(() => rahmen.Vernd_Schliessen());
+  handeln(({ rahmen }) => rahmen.Vernd_Schliessen());
   dialog.close();
   // The next dialog opens at its own place again, as a new window does.
   dialog.style.left = '';
@@ -42,20 +42,25 @@ function schliessen() {
 }
 
 function ok() {
-  handle(() => rahmen.VerndOK_Click());
+  handeln(({ rahmen }) => rahmen.VerndOK_Click());
   schliessen();
 }
 
-for (let f = 0; f < Rahmen.kFelder; ++f) klickUndTasten(zahl[f], () => zahlKlick(f));
+zahl.forEach((e, f) => klickUndTasten(e, () => zahlKlick(f)));
 verndAnz.forEach((anz, z) => {
-  anz.addEventListener('input', () => rahmen.VerndAnz_Change(z, anz.value));
-  // A click into a box chooses its row.
-  anz.addEventListener('mousedown', () => {
-    rahmen.VerndAnz_Click(z);
-    zeigen();
+  anz.addEventListener('input', () => {
+    const text = anz.value;
+    handeln(({ rahmen }) => rahmen.VerndAnz_Change(z, text));
   });
+  // A click into a box chooses its row.
+  anz.addEventListener('mousedown', () =>
+    handeln((modell) => {
+      modell.rahmen.VerndAnz_Click(z);
+      zeigen(modell);
+    }),
+  );
   verndOpt[z].addEventListener('change', () => {
-    if (verndOpt[z].checked) rahmen.VerndOpt_Click(z);
+    if (verndOpt[z].checked) handeln(({ rahmen }) => rahmen.VerndOpt_Click(z));
   });
 });
 nachId('VerndOK').addEventListener('click', ok);

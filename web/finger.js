@@ -3,16 +3,15 @@
 
 // Fingers on the cells: their stories go to the model's gesture, which turns them into the mouse handlers.
 
-import { Beruehrung, beruehrung } from './modell.js';
+import { handeln } from './eingang.js';
 import { brett, zelle } from './steuer.js';
-import { handle } from './zeichnen.js';
 
 // The gesture follows the finger that counts; every finger is told to it. A touch anywhere else is a
 // click on what it hits. The browser would hold a finger's events on the cell it came down on; let
 // go, each event comes to the cell under the finger, found by the browser's own hit test, and the
 // window hears them all, wherever the finger goes.
 let haltUhr = 0;
-const haltenEnde = () => {
+const haltenEnde = (beruehrung) => {
   if (beruehrung.haltenMoeglich()) return;
   clearTimeout(haltUhr);
   haltUhr = 0;
@@ -22,22 +21,26 @@ brett.addEventListener('pointerdown', (e) => {
   // No mouse events, focus change or text selection follow the finger.
   e.preventDefault();
   if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
-  handle(() => {
+  const i = zelle(e);
+  handeln(({ beruehrung, Beruehrung }) => {
     // The browser's first finger of a touch is its primary one; another beside it makes a pinch.
-    if (beruehrung.runter(e.pointerId, zelle(e), e.isPrimary)) {
-      haltUhr = setTimeout(() => handle(() => beruehrung.gehalten()), Beruehrung.kHaltezeitMs);
+    if (beruehrung.runter(e.pointerId, i, e.isPrimary)) {
+      haltUhr = setTimeout(() => handeln((modell) => modell.beruehrung.gehalten()), Beruehrung.kHaltezeitMs);
     }
   });
 });
 const finger = (art, wie) =>
   window.addEventListener(art, (e) => {
     if (e.pointerType === 'mouse') return;
-    handle(() => wie(e));
-    haltenEnde();
+    const i = zelle(e);
+    handeln(({ beruehrung }) => {
+      wie(beruehrung, e, i);
+      haltenEnde(beruehrung);
+    });
   });
-finger('pointermove', (e) => beruehrung.bewegt(e.pointerId, zelle(e)));
-finger('pointerup', (e) => beruehrung.hoch(e.pointerId));
-finger('pointercancel', (e) => beruehrung.abbrechen(e.pointerId));
+finger('pointermove', (beruehrung, e, i) => beruehrung.bewegt(e.pointerId, i));
+finger('pointerup', (beruehrung, e) => beruehrung.hoch(e.pointerId));
+finger('pointercancel', (beruehrung, e) => beruehrung.abbrechen(e.pointerId));
 // A finger's drag over the cells is the page's, never the start of a scroll: the browser would
 // otherwise begin a fling, and stopping it swallows the tap that comes right after. Two fingers stay
 // the browser's, to zoom and pan.

@@ -3,9 +3,8 @@
 
 // The controls beside the cells: the colours, the counts' arrows, the bundle buttons, and the frame's own keys.
 
-import { Rahmen, rahmen } from './modell.js';
-import { aktivFarbe, bndln, dialog, entBndln, nachId } from './steuer.js';
-import { handle } from './zeichnen.js';
+import { handeln } from './eingang.js';
+import { aktivFarbe, bndln, dialog, entBndln, nachId, zahl } from './steuer.js';
 
 // Space or Enter presses a control that is no button of its own, once while held, as a button does.
 export function klickUndTasten(e, druecken) {
@@ -17,21 +16,22 @@ export function klickUndTasten(e, druecken) {
   });
 }
 
-for (const i of [0, 1]) klickUndTasten(aktivFarbe[i], () => handle(() => rahmen.AktivFarbe_Click(i)));
-for (let f = 0; f < Rahmen.kFelder; ++f) {
-  nachId(`MehrWeniger_${f}_auf`).addEventListener('click', () => handle(() => rahmen.MehrWeniger_UpClick(f)));
-  nachId(`MehrWeniger_${f}_ab`).addEventListener('click', () => handle(() => rahmen.MehrWeniger_DownClick(f)));
-}
-bndln.forEach((b, i) => b.addEventListener('click', () => handle(() => rahmen.Bndln_Click(i))));
-entBndln.forEach((b, i) => b?.addEventListener('click', () => handle(() => rahmen.EntBndln_Click(i))));
+aktivFarbe.forEach((e, i) => klickUndTasten(e, () => handeln(({ rahmen }) => rahmen.AktivFarbe_Click(i))));
+zahl.forEach((_, f) => {
+  nachId(`MehrWeniger_${f}_auf`).addEventListener('click', () => handeln(({ rahmen }) => rahmen.MehrWeniger_UpClick(f)));
+  nachId(`MehrWeniger_${f}_ab`).addEventListener('click', () => handeln(({ rahmen }) => rahmen.MehrWeniger_DownClick(f)));
+});
+bndln.forEach((b, i) => b.addEventListener('click', () => handeln(({ rahmen }) => rahmen.Bndln_Click(i))));
+entBndln.forEach((b, i) => b.addEventListener('click', () => handeln(({ rahmen }) => rahmen.EntBndln_Click(i))));
 
 // Keys reach the frame's handler unless they belong to the dialog; Backspace never navigates.
 document.addEventListener('keydown', (e) => {
   if (e.defaultPrevented || dialog.contains(e.target)) return;
   if (e.key === 'Backspace') {
     e.preventDefault();
-    handle(() => rahmen.Form_KeyPress(Rahmen.kBackspace));
+    handeln(({ rahmen, Rahmen }) => rahmen.Form_KeyPress(Rahmen.kBackspace));
   } else if (e.key.length === 1) {
-    handle(() => rahmen.Form_KeyPress(e.key.codePointAt(0)));
+    const zeichen = e.key.codePointAt(0);
+    handeln(({ rahmen }) => rahmen.Form_KeyPress(zeichen));
   }
 });

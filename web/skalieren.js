@@ -3,11 +3,12 @@
 
 // The whole frame at one factor, centred in the viewport, before the model has loaded.
 
-// The desktop window scales the same way (ui/Skalierung.h); the page can't ask the model, which is
-// not loaded yet when the first frame is drawn. The frame's start size is its size in the style sheet
-// built from the model's table, at which it fills the viewport exactly.
-const wurzel = document.getElementById('Steinrahmen');
+import { wurzel } from './steuer.js';
 
+// The frame's start size is its size in the style sheet built from the model's table; the page can't
+// ask the model, which is not loaded yet when the first frame is drawn. Unlike the desktop window,
+// which never gets smaller than that size, the page fits the frame into any viewport, smaller too,
+// as a tablet's or a phone's.
 function skalieren() {
   const breite = wurzel.offsetWidth;
   const hoehe = wurzel.offsetHeight;

@@ -1,25 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's controls, found by the ids that the page's HTML, built from the model, gives them.
-
-import { Rahmen } from './modell.js';
+// The page's controls, found by the ids that the page's HTML, built from the model, gives them. How
+// many of each there are is how many the HTML holds, so this module needs nothing of the model and
+// the input modules can take input before it has loaded.
 
 export const nachId = (id) => document.getElementById(id);
-const je = (n, id) => Array.from({ length: n }, (_, i) => nachId(id(i)));
+
+// The controls named `name_0`, `name_1`, …, each at its index; an index the HTML has no control for
+// (the ones' field has no bundle button) stays a hole.
+function reihe(name) {
+  const liste = [];
+  for (const e of document.querySelectorAll(`[id^="${name}_"]`)) {
+    const i = Number(e.id.slice(name.length + 1));
+    if (Number.isInteger(i)) liste[i] = e;
+  }
+  return liste;
+}
 
 export const wurzel = nachId('Steinrahmen');
 export const brett = nachId('Brett');
 export const dialog = nachId('Veraendern');
 export const meldung = nachId('Meldung');
-export const aktivFarbe = je(2, (i) => `AktivFarbe_${i}`);
-export const stein = je(Rahmen.kFelder * Rahmen.kSteine, (i) => `Stein_${i}`);
-export const zahl = je(Rahmen.kFelder, (f) => `Zahl_${f}`);
-export const bndln = je(Rahmen.kFelder - 1, (i) => `Bndln_${i}`);
-export const entBndln = je(Rahmen.kFelder, (i) => `EntBndln_${i}`);
-export const verndAnz = je(3, (z) => `VerndAnz_${z}`);
-export const verndOpt = je(3, (z) => `VerndOpt_${z}`);
-export const verndOp = je(3, (z) => `VerndOp_${z}`);
+export const aktivFarbe = reihe('AktivFarbe');
+export const stein = reihe('Stein');
+export const zahl = reihe('Zahl');
+export const bndln = reihe('Bndln');
+export const entBndln = reihe('EntBndln');
+export const verndAnz = reihe('VerndAnz');
+export const verndOpt = reihe('VerndOpt');
+export const verndOp = reihe('VerndOp');
 
 // The cell an event happened on, or -1.
 export const zelle = (e) =>

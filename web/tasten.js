@@ -3,24 +3,24 @@
 
 // The keys on the cells, which are one stop of the Tab order; the model keeps the focus cell.
 
-import { Taste, tastatur } from './modell.js';
+import { handeln } from './eingang.js';
 import { brett } from './steuer.js';
-import { handle } from './zeichnen.js';
 
+// Each key by the name of the model's key it is.
 const tasten = {
-  ArrowLeft: Taste.Links,
-  ArrowRight: Taste.Rechts,
-  ArrowUp: Taste.Hoch,
-  ArrowDown: Taste.Runter,
-  ' ': Taste.Druecken,
-  Enter: Taste.Druecken,
-  ContextMenu: Taste.Markieren,
+  ArrowLeft: 'Links',
+  ArrowRight: 'Rechts',
+  ArrowUp: 'Hoch',
+  ArrowDown: 'Runter',
+  ' ': 'Druecken',
+  Enter: 'Druecken',
+  ContextMenu: 'Markieren',
 };
-brett.addEventListener('focus', () => handle(() => tastatur.betreten()));
+brett.addEventListener('focus', () => handeln(({ tastatur }) => tastatur.betreten()));
 brett.addEventListener('keydown', (e) => {
   // Shift+F10 is the platform's keyboard form of a right click.
-  const taste = e.key === 'F10' && e.shiftKey && !e.ctrlKey && !e.altKey ? Taste.Markieren : tasten[e.key];
+  const taste = e.key === 'F10' && e.shiftKey && !e.ctrlKey && !e.altKey ? 'Markieren' : tasten[e.key];
   if (taste === undefined) return;
   e.preventDefault();
-  handle(() => tastatur.taste(taste, e, e.repeat));
+  handeln(({ tastatur, Taste }) => tastatur.taste(Taste[taste], e, e.repeat));
 });
