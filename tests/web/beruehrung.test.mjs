@@ -9,10 +9,11 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  fuerDieDatei, klick, mitte, motor, ohneFinger, seiteOeffnen, text, tippen, warteBis, zeigtModell, zustand,
+  fuerDieDatei, klick, mitte, motor, seiteOeffnen, text, tippen, warteBis, zeigtModell, zustand,
 } from './hilfen.mjs';
+import { ohne } from './treiber.mjs';
 
-const u = fuerDieDatei();
+const umgebung = fuerDieDatei();
 
 // Counts the browser's own menus that were let through, and whether the page scrolled or zoomed.
 async function beobachten(page) {
@@ -37,9 +38,8 @@ const stillGehalten = { menues: 0, scrollX: 0, scrollY: 0, zoom: 1, auswahl: '' 
 const inhalt = async (page, f) => (await zustand(page)).inhalt[f];
 
 describe('a finger on the cells', () => {
-  test('tap lays, hold marks before the lift, drag lays, hold then drag marks; a second finger changes nothing', async (t) => {
-    const page = await seiteOeffnen(u);
-    if (ohneFinger(t, page)) return;
+  test('tap lays, hold marks before the lift, drag lays, hold then drag marks; a second finger changes nothing', { skip: ohne('finger') }, async (t) => {
+    const page = await seiteOeffnen(umgebung);
     await beobachten(page);
     const { finger } = page;
 
@@ -102,7 +102,7 @@ describe('a finger on the cells', () => {
       await warten(700);
       await tippen(page, 'Stein_71');
       assert.equal((await inhalt(page, 0)).slice(70, 72), '01');
-    } else t.diagnostic(`${motor}: a finger taken away by the platform can't be made; that step is left out`);
+    } else t.diagnostic(`${ohne('abbrechen')}; that step is left out`);
 
     await zeigtModell(page);
     assert.deepEqual(await ruhig(page), stillGehalten);
@@ -112,9 +112,8 @@ describe('a finger on the cells', () => {
 
   // On a tablet's screen two fingers zoom the page, as the browser does, and lay, take and mark
   // nothing; one finger then works the frame as before, at that zoom.
-  test('two fingers spread zoom the page and change no cell; then tap, hold and drag work zoomed', async (t) => {
-    const page = await seiteOeffnen(u, { breite: 1024, hoehe: 768 });
-    if (ohneFinger(t, page)) return;
+  test('two fingers spread zoom the page and change no cell; then tap, hold and drag work zoomed', { skip: ohne('finger') }, async (t) => {
+    const page = await seiteOeffnen(umgebung, { breite: 1024, hoehe: 768 });
     const { finger } = page;
     await klick(page, 'Stein_33');
     const vorher = await zustand(page);
@@ -164,9 +163,8 @@ describe('a finger on the cells', () => {
     await page.schliessen();
   });
 
-  test('every gesture is refused in the source field while a bundle waits, and a tap in the target completes it', async (t) => {
-    const page = await seiteOeffnen(u);
-    if (ohneFinger(t, page)) return;
+  test('every gesture is refused in the source field while a bundle waits, and a tap in the target completes it', { skip: ohne('finger') }, async () => {
+    const page = await seiteOeffnen(umgebung);
     await beobachten(page);
     const { finger } = page;
     for (let i = 10; i < 20; ++i) {
@@ -205,9 +203,8 @@ describe('a finger on the cells', () => {
 describe('a finger on the other controls', () => {
   // A child on a board drags over the cells, lifts at speed and taps a control at once: every such
   // tap presses its control.
-  test('a tap right after a quick drag presses its control, each time', async (t) => {
-    const page = await seiteOeffnen(u);
-    if (ohneFinger(t, page)) return;
+  test('a tap right after a quick drag presses its control, each time', { skip: ohne('finger') }, async () => {
+    const page = await seiteOeffnen(umgebung);
     const { finger } = page;
     const zug = [];
     for (let i = 20; i < 28; ++i) zug.push(await mitte(page, `Stein_${i}`));
@@ -226,9 +223,8 @@ describe('a finger on the other controls', () => {
     await page.schliessen();
   });
 
-  test('a tap presses what it hits: colour, arrows, buttons, a count and the dialog', async (t) => {
-    const page = await seiteOeffnen(u);
-    if (ohneFinger(t, page)) return;
+  test('a tap presses what it hits: colour, arrows, buttons, a count and the dialog', { skip: ohne('finger') }, async () => {
+    const page = await seiteOeffnen(umgebung);
     await beobachten(page);
 
     await tippen(page, 'AktivFarbe_1');

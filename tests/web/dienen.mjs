@@ -20,14 +20,15 @@ const arten = {
 };
 
 // The path under which the script put first into the page is served.
-const VORAB = '/.pruefung/vorab.js';
+const ERSTES_SKRIPT = '/.pruefung/erstes.js';
 
 // Serves `ordner`; resolves to the server, whose fields a test may change at any time:
 // - `anfragen`: every request made, as "GET /path";
 // - `getrennt`: when true, every connection is dropped unanswered, as with no network;
-// - `vorab`: a script that every HTML page runs first, before its own scripts, or '' for none;
+// - `erstesSkript`: a script that every HTML page runs first, before its own scripts, or '' for none;
 // - `fehlend`: paths answered with 404; `ersetzt`: paths answered with other content (a Map);
-// - `zurueckhalten`: { pfade, bis }: those paths answered only once the promise `bis` has settled.
+// - `zurueckhalten`: { pfade, bis }: those paths answered only once the promise `bis` has settled;
+// - `richtlinie`: a Content-Security-Policy sent with every HTML page beside the page's own, or ''.
 export function dienen(ordner) {
   const server = createServer(async (anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
@@ -42,9 +43,9 @@ export function dienen(ordner) {
       antwort.end('nicht gefunden');
       return;
     }
-    if (pfad === VORAB) {
+    if (pfad === ERSTES_SKRIPT) {
       antwort.writeHead(200, { 'content-type': arten['.js'], 'cache-control': 'no-store' });
-      antwort.end(server.vorab);
+      antwort.end(server.erstesSkript);
       return;
     }
     const datei = join(ordner, normalize(pfad.endsWith('/') ? `${pfad}index.html` : pfad));
@@ -58,12 +59,14 @@ export function dienen(ordner) {
     }
     const art = arten[extname(datei)] ?? 'application/octet-stream';
     // A classic script before the page's first script runs before any of its modules.
-    if (server.vorab && art.startsWith('text/html'))
-      inhalt = String(inhalt).replace('<script', `<script src="${VORAB}"></script>\n<script`);
-    antwort.writeHead(200, { 'content-type': art, 'cache-control': 'no-cache' });
+    if (server.erstesSkript && art.startsWith('text/html'))
+      inhalt = String(inhalt).replace('<script', `<script src="${ERSTES_SKRIPT}"></script>\n<script`);
+    const kopf = { 'content-type': art, 'cache-control': 'no-cache' };
+    if (server.richtlinie && art.startsWith('text/html')) kopf['content-security-policy'] = server.richtlinie;
+    antwort.writeHead(200, kopf);
     antwort.end(inhalt);
   });
-  Object.assign(server, { anfragen: [], getrennt: false, vorab: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null });
+  Object.assign(server, { anfragen: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null, richtlinie: '' });
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.listen(0, '127.0.0.1', () => resolve({ server, adresse: `http://127.0.0.1:${server.address().port}/` }));

@@ -6,6 +6,7 @@
 
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
@@ -13,11 +14,19 @@ import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 
 import { dienen } from './dienen.mjs';
-import { browserStarten, motor, vorab } from './treiber.mjs';
+import { browserStarten, fehlt, motor, motorSkript } from './treiber.mjs';
 
 export { motor };
 
 export const site = process.env.STEINRAHMEN_SITE ?? fileURLToPath(new URL('../../build-web/site', import.meta.url));
+
+// The frame's start size, at which it fills the viewport exactly, as the style sheet built from the
+// model's table gives it.
+export const startGroesse = (() => {
+  const css = readFileSync(join(site, 'rahmen.css'), 'utf8');
+  const [, breite, hoehe] = /#Steinrahmen\{width:(\d+)px;height:(\d+)px\}/.exec(css);
+  return { breite: Number(breite), hoehe: Number(hoehe) };
+})();
 
 // The build's raw files, from which the site is written.
 export const roh = process.env.STEINRAHMEN_ROH ?? fileURLToPath(new URL('../../build-web/roh', import.meta.url));
@@ -33,40 +42,42 @@ export function siteSchreiben(von, nach, dateien, beiBedarf = []) {
 }
 
 // For one test file: the site (or the folder `ordner()` names) served, and a browser started, before
-// its first test, and both ended after its last: `u.adresse`, `u.browser`, `u.server`.
+// its first test, and both ended after its last: `umgebung.adresse`, `umgebung.browser`, `umgebung.server`.
 export function fuerDieDatei(ordner = () => site) {
-  const u = {};
+  const umgebung = {};
   before(async () => {
-    Object.assign(u, await dienen(ordner()));
+    Object.assign(umgebung, await dienen(ordner()));
     const browser = await browserStarten();
     // Every page still open is closed after the file's last test.
-    u.offen = [];
-    u.browser = {
+    umgebung.offen = [];
+    umgebung.browser = {
       ...browser,
       neueSeite: async (groesse) => {
         const page = await browser.neueSeite(groesse);
-        u.offen.push(page);
+        umgebung.offen.push(page);
         return page;
       },
     };
   });
   after(async () => {
-    for (const page of u.offen ?? []) await page.schliessen().catch(() => {});
-    await u.browser?.schliessen();
-    u.server?.closeAllConnections();
-    u.server?.close();
+    for (const page of umgebung.offen ?? []) await page.schliessen().catch(() => {});
+    await umgebung.browser?.schliessen();
+    umgebung.server?.closeAllConnections();
+    umgebung.server?.close();
   });
-  return u;
+  return umgebung;
 }
 
-// A new page at the frame, ready for input, with storage of its own. `vorab` is code that the page
+// A new page at the frame, ready for input, with storage of its own. `richtlinie` is a policy the
+// server sends with the page beside its own. `zuerst` is code that the page
 // runs before any of its own scripts, as an init script. `wieGebaut` serves the page exactly as the
 // build made it, which the service worker's integrity check needs: the test's own script is then not
 // put into it (so WebKit collects no page errors there).
-export async function seiteOeffnen(u, { breite = 881, hoehe = 318, vorab: eigenes = '', wieGebaut = false } = {}) {
-  const page = await u.browser.neueSeite({ breite, hoehe });
-  u.server.vorab = wieGebaut ? '' : [vorab, eigenes].filter(Boolean).join('\n');
-  await page.gehe(u.adresse);
+export async function seiteOeffnen(umgebung, { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', wieGebaut = false } = {}) {
+  const page = await umgebung.browser.neueSeite({ breite, hoehe });
+  umgebung.server.richtlinie = richtlinie;
+  umgebung.server.erstesSkript = wieGebaut ? '' : [motorSkript, zuerst].filter(Boolean).join('\n');
+  await page.gehe(umgebung.adresse);
   await bereit(page);
   return page;
 }
@@ -147,6 +158,10 @@ async function modellZustand(page, mitSeite = false) {
   return page.auswerten(async (mitSeite) => {
     const { Rahmen, rahmen, tastatur } = await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`);
     const felder = Array.from({ length: Rahmen.kFelder }, (_, f) => f);
+    // The fields that bundle into the next, and those that unbundle into the one before.
+    const buendeln = felder.slice(0, -1);
+    const entbuendeln = felder.slice(1);
+    const farben = [...document.querySelectorAll('[id^="AktivFarbe_"]')].map((_, i) => i);
     const zellen = felder.map((f) =>
       Array.from({ length: Rahmen.kSteine }, (_, p) => rahmen.BelegungAn(f * Rahmen.kSteine + p)),
     );
@@ -154,9 +169,9 @@ async function modellZustand(page, mitSeite = false) {
       inhalt: zellen.map((zs) => zs.map((b) => (b.farbe === 0 ? '0' : b.markiert ? '2' : '1')).join('')),
       farben: zellen.map((zs) => zs.map((b) => String(b.farbe)).join('')),
       anzahl: felder.map((f) => rahmen.FeldAnzahl(f)),
-      aktivFarbe: [0, 1].map((i) => rahmen.AktivFarbeCaption(i)),
-      bndln: [0, 1, 2].map((i) => rahmen.BndlnCaption(i)),
-      entBndln: [1, 2, 3].map((i) => rahmen.EntBndlnCaption(i)),
+      aktivFarbe: farben.map((i) => rahmen.AktivFarbeCaption(i)),
+      bndln: buendeln.map((i) => rahmen.BndlnCaption(i)),
+      entBndln: entbuendeln.map((i) => rahmen.EntBndlnCaption(i)),
       fokus: tastatur.fokus(),
       wartet: rahmen.Wartet(),
       dialog: rahmen.VerndAktiv(),
@@ -166,12 +181,12 @@ async function modellZustand(page, mitSeite = false) {
     const g = {
       zellen: [],
       anzahl: felder.map((f) => text(`Zahl_${f}`)),
-      aktivFarbe: [0, 1].map((i) => text(`AktivFarbe_${i}`)),
-      bndln: [0, 1, 2].map((i) => text(`Bndln_${i}`)),
-      entBndln: [1, 2, 3].map((i) => text(`EntBndln_${i}`)),
+      aktivFarbe: farben.map((i) => text(`AktivFarbe_${i}`)),
+      bndln: buendeln.map((i) => text(`Bndln_${i}`)),
+      entBndln: entbuendeln.map((i) => text(`EntBndln_${i}`)),
       fokus: document.getElementById('Brett').getAttribute('aria-activedescendant'),
     };
-    for (let i = 0; i < 400; ++i) {
+    for (let i = 0; i < Rahmen.kFelder * Rahmen.kSteine; ++i) {
       const e = document.getElementById(`Stein_${i}`);
       const farbe = [...e.classList].find((k) => /^f\d$/.test(k)) ?? '';
       g.zellen.push(`${farbe}${e.textContent}`);
@@ -184,18 +199,13 @@ async function modellZustand(page, mitSeite = false) {
 export async function gezeigtUndModell(page) {
   const { z, g: gezeigt } = await modellZustand(page, true);
   const erwartet = {
-    zellen: [],
+    zellen: z.inhalt.flatMap((feld, f) => [...feld].map((ch, p) => (ch === '0' ? '' : `f${z.farben[f][p]}${ch === '2' ? 'X' : ''}`))),
     anzahl: z.anzahl.map(String),
     aktivFarbe: z.aktivFarbe,
     bndln: z.bndln,
     entBndln: z.entBndln,
     fokus: z.fokus < 0 ? null : `Stein_${z.fokus}`,
   };
-  for (let i = 0; i < 400; ++i) {
-    const ch = z.inhalt[Math.floor(i / 100)][i % 100];
-    const d = z.farben[Math.floor(i / 100)][i % 100];
-    erwartet.zellen.push(ch === '0' ? '' : `f${d}${ch === '2' ? 'X' : ''}`);
-  }
   return { gezeigt, erwartet, zustand: z };
 }
 
@@ -225,14 +235,6 @@ export async function tippen(page, id) {
   await page.finger.hoch([]);
 }
 
-// For a test that needs a finger: true, and the test says why it is skipped, where this engine's
-// automation can't make touch.
-export function ohneFinger(t, page) {
-  if (page.finger) return false;
-  t.skip(`${motor}: ${page.fingerFehlt}`);
-  return true;
-}
-
 // Tab (or Shift+Tab) until the element `id` holds the focus; fails after a full round.
 export async function tabZu(page, id, taste = 'Tab') {
   for (let i = 0; i < 40; ++i) {
@@ -242,9 +244,12 @@ export async function tabZu(page, id, taste = 'Tab') {
   assert.fail(`${id} never took the focus`);
 }
 
-// Code run first in a page, as an init script, that makes the browser refuse WebAssembly as an older
-// one does under the page's policy: every way to compile or instantiate a module throws EvalError.
-export const wasmVerweigert = `(() => {
+// The page as a browser opens it that refuses WebAssembly, as an older one does under the page's
+// policy, which it knows no 'wasm-unsafe-eval' for: the server sends a second policy beside the
+// page's own, without it, and the engine refuses every module. Where an engine can't be made to
+// refuse that way, a script run first in the page makes every way to compile or instantiate a
+// module throw, as the refusal does.
+const wasmStandIn = `(() => {
   // A function, not an arrow: 'new WebAssembly.Module()' must throw this, not a TypeError.
   function nein() {
     throw new EvalError("Refused to create a WebAssembly object because 'unsafe-eval' is not an allowed source of script");
@@ -252,3 +257,9 @@ export const wasmVerweigert = `(() => {
   for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming', 'Module', 'Instance'])
     WebAssembly[name] = nein;
 })();`;
+// The page's errors, but the browser's own report of each WebAssembly module it refused, which
+// Firefox writes to the console.
+export const seitenFehler = async (page) =>
+  (await page.fehlerLesen()).filter((f) => !/^Content-Security-Policy: .* blocked WebAssembly/.test(f));
+
+export const wasmVerweigert = fehlt.wasmRichtlinie ? { zuerst: wasmStandIn } : { richtlinie: "script-src 'self'" };

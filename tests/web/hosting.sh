@@ -6,7 +6,6 @@
 # page's own policy as a header with frame-ancestors 'none' added, nosniff, and no-cache.
 # Usage: hosting.sh SITE
 set -euo pipefail
-site=$(realpath "$1")
 top=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 pids=()
@@ -16,6 +15,12 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The servers are started as root here and serve as another user, who may not read the checkout (a
+# home directory, or a folder that mktemp made): they serve a copy that everyone may read.
+site=$tmp/site
+cp -r "$(realpath "$1")" "$site"
+chmod -R a+rX "$tmp"
 
 # The page's own policy from its <meta>, and the header's: the same, with framing forbidden.
 meta=$(grep -A1 'http-equiv="Content-Security-Policy"' "$site/index.html" | sed -n 's/.*content="\([^"]*\)".*/\1/p')

@@ -9,23 +9,23 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  attribut, bereit, fuerDieDatei, klick, losGehen, mitte, motor, rechteck, tabZu, text, wasmVerweigert, warteBis,
+  attribut, bereit, fuerDieDatei, startGroesse, klick, losGehen, mitte, rechteck, tabZu, text, wasmVerweigert, warteBis,
   zeigtModell, zustand,
 } from './hilfen.mjs';
-import { vorab } from './treiber.mjs';
+import { motorSkript, ohne } from './treiber.mjs';
 
-const u = fuerDieDatei();
+const umgebung = fuerDieDatei();
 
 describe('while the model loads', () => {
   test('clicks, keys and a finger held past the start all take effect, in order, once it is ready', async (t) => {
-    const page = await u.browser.neueSeite({ breite: 881, hoehe: 318 });
-    u.server.vorab = vorab;
+    const page = await umgebung.browser.neueSeite(startGroesse);
+    umgebung.server.erstesSkript = motorSkript;
     // The model's files come a second and a half after the page, or once the input below is done.
     let freigeben;
     const eingabe = new Promise((weiter) => (freigeben = weiter));
-    u.server.zurueckhalten = { pfade: ['/steinrahmen.js', '/steinrahmen.wasm'], bis: Promise.all([eingabe, warten(1500)]) };
+    umgebung.server.zurueckhalten = { pfade: ['/steinrahmen.js', '/steinrahmen.wasm'], bis: Promise.all([eingabe, warten(1500)]) };
     try {
-      await losGehen(page, u.adresse);
+      await losGehen(page, umgebung.adresse);
       for (const i of [11, 12, 13]) await klick(page, `Stein_${i}`);
       // The keyboard enters the cells at the current field's first, and lays a stone there.
       await tabZu(page, 'Brett');
@@ -35,7 +35,7 @@ describe('while the model loads', () => {
       const p = await mitte(page, 'Stein_30');
       if (page.finger) await page.finger.runter([p]);
       else {
-        t.diagnostic(`${motor}: ${page.fingerFehlt}; a mouse press held past the start stands in`);
+        t.diagnostic(`${ohne('finger')}; a mouse press held past the start stands in`);
         await page.maus.bewegen(p.x, p.y);
         await page.maus.runter();
       }
@@ -56,7 +56,7 @@ describe('while the model loads', () => {
       await zeigtModell(page);
       assert.deepEqual(await page.fehlerLesen(), []);
     } finally {
-      u.server.zurueckhalten = null;
+      umgebung.server.zurueckhalten = null;
     }
   });
 });
@@ -69,7 +69,7 @@ const faelle = [
   { name: 'the WebAssembly missing: the JavaScript model stands in', fehlend: ['/steinrahmen.wasm'], meldung: null },
   { name: 'the WebAssembly damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.wasm': Buffer.from('kaputt') }, meldung: null },
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
-  { name: 'WebAssembly refused and the JavaScript model missing', vorab: wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
+  { name: 'WebAssembly refused and the JavaScript model missing', ...wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: "the page's model module missing", fehlend: ['/modell.js'], meldung: 'Meldung_NichtGeladen' },
   ...['seite.js', 'steuer.js', 'zeichnen.js', 'maus.js', 'finger.js', 'tasten.js', 'knoepfe.js', 'dialog.js', 'skalieren.js'].map((d) => ({
     name: `the page's ${d} missing`,
@@ -79,21 +79,22 @@ const faelle = [
   { name: 'the model loader damaged', ersetzt: { '/steinrahmen.js': kaputt }, meldung: 'Meldung_NichtGeladen' },
   {
     name: 'an exception at the start',
-    vorab: "HTMLDialogElement.prototype.addEventListener = () => { throw new Error('kaputt'); };",
+    zuerst: "HTMLDialogElement.prototype.addEventListener = () => { throw new Error('kaputt'); };",
     meldung: 'Meldung_NichtGeladen',
   },
-  { name: 'a browser older than the floor', vorab: 'window.HTMLDialogElement = undefined;', meldung: 'Meldung_ZuAlt' },
+  { name: 'a browser older than the floor', zuerst: 'window.HTMLDialogElement = undefined;', meldung: 'Meldung_ZuAlt' },
 ];
 
 describe('a start that fails', () => {
   for (const fall of faelle) {
     test(fall.name, async () => {
-      u.server.fehlend = new Set(fall.fehlend ?? []);
-      u.server.ersetzt = new Map(Object.entries(fall.ersetzt ?? {}));
+      umgebung.server.fehlend = new Set(fall.fehlend ?? []);
+      umgebung.server.ersetzt = new Map(Object.entries(fall.ersetzt ?? {}));
       try {
-        const page = await u.browser.neueSeite({ breite: 881, hoehe: 318 });
-        u.server.vorab = [vorab, fall.vorab].filter(Boolean).join('\n');
-        await page.gehe(u.adresse);
+        const page = await umgebung.browser.neueSeite(startGroesse);
+        umgebung.server.erstesSkript = [motorSkript, fall.zuerst].filter(Boolean).join('\n');
+        umgebung.server.richtlinie = fall.richtlinie ?? '';
+        await page.gehe(umgebung.adresse);
         await warteBis(page, () =>
           document.documentElement.dataset.bereit === '1' || [...document.querySelectorAll('.meldung')].some((m) => !m.hidden),
         );
@@ -110,8 +111,9 @@ describe('a start that fails', () => {
         const gezeigt = await page.auswerten(() => [...document.querySelectorAll('.meldung')].filter((m) => !m.hidden).length);
         assert.equal(gezeigt, 1);
       } finally {
-        u.server.fehlend = new Set();
-        u.server.ersetzt = new Map();
+        umgebung.server.fehlend = new Set();
+        umgebung.server.ersetzt = new Map();
+        umgebung.server.richtlinie = '';
       }
     });
   }

@@ -26,7 +26,7 @@ after(() => {
   rmSync(ordner, { recursive: true, force: true });
   rmSync(rohKopie, { recursive: true, force: true });
 });
-const u = fuerDieDatei(() => ordner);
+const umgebung = fuerDieDatei(() => ordner);
 
 // A new version `name`: two of the page's files change, each with a mark the page shows, and the
 // site is written again by the build's own step.
@@ -81,29 +81,29 @@ const nachsehen = (page) =>
 
 describe('offline and updates', () => {
   test('a start with no network works after the first visit', async () => {
-    const erste = await seiteOeffnen(u, { wieGebaut: true });
+    const erste = await seiteOeffnen(umgebung, { wieGebaut: true });
     await erste.auswerten(() => navigator.serviceWorker.ready);
     await arbeitet(erste);
     // No network: the page's files come from its cache, and the frame still starts and works. The
     // server only sees the browser ask for the worker's script, which it does by itself (and for the
     // test's own script that the server puts into the page).
-    u.server.getrennt = true;
+    umgebung.server.getrennt = true;
     try {
-      const gesehen = u.server.anfragen.length;
-      const offline = await neuerStart(erste, u.adresse);
+      const gesehen = umgebung.server.anfragen.length;
+      const offline = await neuerStart(erste, umgebung.adresse);
       await arbeitet(offline);
       const fremd = (a) => a === 'GET /dienst.js' || a.startsWith('GET /.pruefung/');
-      assert.deepEqual(u.server.anfragen.slice(gesehen).filter((a) => !fremd(a)), []);
+      assert.deepEqual(umgebung.server.anfragen.slice(gesehen).filter((a) => !fremd(a)), []);
       assert.deepEqual((await offline.fehlerLesen()) ?? [], []);
     } finally {
-      u.server.getrennt = false;
+      umgebung.server.getrennt = false;
     }
     await erste.schliessen();
   });
 
   // The page as built, reloaded once its worker is ready: a client of that worker.
   async function klientOeffnen() {
-    const page = await seiteOeffnen(u, { wieGebaut: true });
+    const page = await seiteOeffnen(umgebung, { wieGebaut: true });
     await page.auswerten(() => navigator.serviceWorker.ready);
     await page.neuLaden();
     await bereit(page);
@@ -120,7 +120,7 @@ describe('offline and updates', () => {
     neueVersion('zwei');
     assert.equal(await nachsehen(alt), true);
     // The next start runs it whole, and no longer waits for the old page to close.
-    const neu = await neuerStart(alt, u.adresse);
+    const neu = await neuerStart(alt, umgebung.adresse);
     assert.deepEqual(await version(neu), ganz('zwei'));
     await arbeitet(neu);
     // The old page goes on working with the files it has.
@@ -134,12 +134,12 @@ describe('offline and updates', () => {
     const seite3 = readFileSync(join(ordner, 'seite.js'));
     writeFileSync(join(ordner, 'seite.js'), seite2);
     assert.equal(await nachsehen(neu), false);
-    const danach = await neuerStart(neu, u.adresse);
+    const danach = await neuerStart(neu, umgebung.adresse);
     assert.deepEqual(await version(danach), ganz('zwei'));
     // With the deploy complete, the next look installs it, and the start after runs it whole.
     writeFileSync(join(ordner, 'seite.js'), seite3);
     assert.equal(await nachsehen(danach), true);
-    const drei = await neuerStart(danach, u.adresse);
+    const drei = await neuerStart(danach, umgebung.adresse);
     assert.deepEqual(await version(drei), ganz('drei'));
     await arbeitet(drei);
     await warteBis(drei, async () => (await caches.keys()).length === 1);

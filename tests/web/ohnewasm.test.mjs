@@ -11,10 +11,10 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import {
-  eintippen, fuerDieDatei, klick, seiteOeffnen, site, wasmVerweigert, zeigtModell, zustand,
+  eintippen, fuerDieDatei, klick, seiteOeffnen, seitenFehler, site, wasmVerweigert, zeigtModell, zustand,
 } from './hilfen.mjs';
 
-const u = fuerDieDatei();
+const umgebung = fuerDieDatei();
 
 // The files the page fetched, by name, but for the test's own script.
 const geholt = async (page) =>
@@ -23,8 +23,16 @@ const geholt = async (page) =>
 
 describe('WebAssembly refused', () => {
   test('the model runs as JavaScript: a click lays a stone, the dialog sets a count, a bundle completes', async () => {
-    const page = await seiteOeffnen(u, { vorab: wasmVerweigert });
-    assert.equal(await page.auswerten(() => { try { new WebAssembly.Module(new Uint8Array(8)); return true; } catch (e) { return e.name; } }), 'EvalError');
+    const page = await seiteOeffnen(umgebung, wasmVerweigert);
+    // The smallest module there is, which any browser that allows WebAssembly compiles.
+    const kompiliert = () => {
+      try {
+        return new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0])) instanceof WebAssembly.Module;
+      } catch (e) {
+        return e.message;
+      }
+    };
+    assert.notEqual(await page.auswerten(kompiliert), true);
     assert.ok((await geholt(page)).includes('steinrahmen-js.js'));
 
     await klick(page, 'Stein_5');
@@ -41,14 +49,14 @@ describe('WebAssembly refused', () => {
     assert.equal(z.wartet, false);
     assert.deepEqual(z.anzahl, [2, 1, 0, 0]);
     await zeigtModell(page);
-    assert.deepEqual(await page.fehlerLesen(), []);
+    assert.deepEqual(await seitenFehler(page), []);
   });
 });
 
 describe('WebAssembly allowed', () => {
   test('the page fetches at most 250 KB, each file named with its version, and never the JavaScript build, not even for its offline copy', async () => {
-    const vorher = u.server.anfragen.length;
-    const page = await seiteOeffnen(u, { wieGebaut: true });
+    const vorher = umgebung.server.anfragen.length;
+    const page = await seiteOeffnen(umgebung, { wieGebaut: true });
     await page.auswerten(() => navigator.serviceWorker.ready);
     // Each file once, the page itself among them (WebKit fetches the preloaded module a second time).
     const dateien = new Set(['index.html', ...(await geholt(page))]);
@@ -56,7 +64,7 @@ describe('WebAssembly allowed', () => {
     console.log(`the WebAssembly path: ${dateien.size} files, ${(summe / 1024).toFixed(1)} KB`);
     assert.ok(summe <= 250 * 1024, `${summe} bytes`);
     assert.ok(dateien.has('steinrahmen.wasm'));
-    assert.deepEqual(u.server.anfragen.slice(vorher).filter((a) => a.includes('steinrahmen-js')), []);
+    assert.deepEqual(umgebung.server.anfragen.slice(vorher).filter((a) => a.includes('steinrahmen-js')), []);
     // Each of them named with one and the same version in its address, so that no browser cache can
     // pair one version's file with another's; but the worker, whose address stays so that a new
     // version is found (WebKit lists its fetch among the page's).

@@ -10,12 +10,12 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  bereit, bildLesen, motor, eintippen, fuerDieDatei, klick, mitte, ohneFinger, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
+  bereit, bildLesen, eintippen, startGroesse, fuerDieDatei, klick, mitte, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
   zeigtModell, zustand,
 } from './hilfen.mjs';
-import { vorab } from './treiber.mjs';
+import { browserStarten, motorSkript, ohne } from './treiber.mjs';
 
-const u = fuerDieDatei();
+const umgebung = fuerDieDatei();
 
 // The desktop window's cell rectangles at the start size, in pixels.
 const desktopZelle = (i) => {
@@ -27,17 +27,20 @@ const desktopZelle = (i) => {
 
 describe('the start', () => {
   test('shows the desktop frame at its places, with its texts and colours', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     // The desktop's title with its blank; the browser itself shows titles stripped.
     assert.equal(await page.auswerten(() => document.querySelector('title').textContent), 'http://steinrahmen.example.org/ ');
     assert.equal(await page.auswerten(() => document.documentElement.lang), 'de');
     const rects = await page.auswerten(() =>
-      Array.from({ length: 400 }, (_, i) => {
-        const r = document.getElementById(`Stein_${i}`).getBoundingClientRect();
-        return { x: r.x, y: r.y, width: r.width, height: r.height };
-      }),
+      [...document.querySelectorAll('.stein')]
+        .sort((a, b) => a.dataset.index - b.dataset.index)
+        .map((e) => {
+          const r = e.getBoundingClientRect();
+          return { x: r.x, y: r.y, width: r.width, height: r.height };
+        }),
     );
-    for (let i = 0; i < 400; ++i) {
+    assert.equal(rects.length, 400);
+    for (let i = 0; i < rects.length; ++i) {
       const soll = desktopZelle(i);
       for (const k of ['x', 'y', 'width', 'height'])
         assert.ok(Math.abs(rects[i][k] - soll[k]) <= 1, `Stein_${i}.${k}: ${rects[i][k]} statt ${soll[k]}`);
@@ -69,13 +72,12 @@ describe('forced colours', () => {
   // Windows' high contrast on a light and on a dark system scheme: an empty cell, a yellow stone and
   // a blue stone can be told apart, and so can the "X" on a marked stone of either colour.
   for (const schema of ['light', 'dark']) {
-    test(`keep an empty cell, both stones and the "X" apart on a ${schema} scheme`, async (t) => {
-      const page = await seiteOeffnen(u);
-      if (!page.farbenErzwingen) {
-        t.skip(`${motor}: ${page.farbenFehlt}`);
-        return;
-      }
-      await page.farbenErzwingen(schema);
+    test(`keep an empty cell, both stones and the "X" apart on a ${schema} scheme`, { skip: ohne('farben') }, async (t) => {
+      // A browser of its own, started with the system's forced colours.
+      const browser = await browserStarten({ farben: schema });
+      t.after(() => browser.schliessen());
+      const page = await seiteOeffnen({ ...umgebung, browser });
+      assert.equal(await page.auswerten(() => matchMedia('(forced-colors: active)').matches), true);
       for (const i of [0, 1]) await klick(page, `Stein_${i}`);
       await klick(page, 'AktivFarbe_1');
       for (const i of [2, 3]) await klick(page, `Stein_${i}`);
@@ -105,7 +107,7 @@ describe('forced colours', () => {
 
 describe('the mouse', () => {
   test('lays, takes, marks, sweeps and deletes, with a double click as two presses', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     // Whether the menu event of each right click was cancelled, seen after the page's own listener.
     await page.auswerten(() => {
       window.menueVerhindert = [];
@@ -163,14 +165,14 @@ describe('the mouse', () => {
   // Browsers that go back on Backspace do it as the key's default action; the page cancels it, which
   // a listener after the page's own sees.
   test('Backspace never navigates back, with a page before this one', async () => {
-    const page = await u.browser.neueSeite({ breite: 881, hoehe: 318 });
-    u.server.vorab = `${vorab}
+    const page = await umgebung.browser.neueSeite(startGroesse);
+    umgebung.server.erstesSkript = `${motorSkript}
       window.rueckVerhindert = [];
       window.addEventListener('keydown', (e) => {
         if (e.key === 'Backspace') window.rueckVerhindert.push(e.defaultPrevented);
       });`;
-    await page.gehe(`${u.adresse}icon-32.png`);
-    await page.gehe(u.adresse);
+    await page.gehe(`${umgebung.adresse}icon-32.png`);
+    await page.gehe(umgebung.adresse);
     await bereit(page);
     await page.tasten.druecken('Backspace');
     await klick(page, 'Stein_3');
@@ -183,7 +185,7 @@ describe('the mouse', () => {
 
 describe('the moves', () => {
   test('a bundle blinks, refuses other work and completes; then an unbundle', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     for (let i = 0; i < 12; ++i) await klick(page, 'MehrWeniger_0_auf');
     for (let i = 0; i < 10; ++i) await klick(page, `Stein_${i}`, { taste: 'rechts' });
     await klick(page, 'Bndln_0');
@@ -227,7 +229,7 @@ describe('the moves', () => {
 
 describe('the count dialog', () => {
   test('opens over the frame with focus in its first box, reads numbers, and keeps the mends', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     for (const i of [0, 1, 2]) await klick(page, `Stein_${i}`);
     await klick(page, 'Zahl_0');
     assert.equal(await sichtbar(page, 'Veraendern'), true);
@@ -298,9 +300,9 @@ describe('the count dialog', () => {
   });
 
   // At the start size, and scaled to twice that.
-  for (const [breite, hoehe] of [[881, 318], [1762, 636]]) {
+  for (const [breite, hoehe] of [1, 2].map((k) => [k * startGroesse.breite, k * startGroesse.hoehe])) {
     test(`moves by its title bar, with the mouse and a finger, stays in the viewport, and uncovers cells that take clicks, at ${breite} × ${hoehe}`, async (t) => {
-      const page = await seiteOeffnen(u, { breite, hoehe });
+      const page = await seiteOeffnen(umgebung, { breite, hoehe });
       const ziehen = async (geraet, dx, dy) => {
         const p = await mitte(page, 'VerndTitel');
         const schritte = [1, 2, 3, 4, 5].map((i) => ({ x: p.x + (dx * i) / 5, y: p.y + (dy * i) / 5 }));
@@ -336,7 +338,10 @@ describe('the count dialog', () => {
       await klick(page, 'VerndSchliessen');
       await klick(page, 'Zahl_1');
       assert.deepEqual(await rechteck(page, 'Veraendern'), vorher);
-      if (ohneFinger(t, page)) return;
+      if (!page.finger) {
+        t.diagnostic(`${ohne('finger')}; the finger's move is left out`);
+        return;
+      }
       const stand = await zustand(page);
       await ziehen('finger', -250, 60);
       assert.deepEqual(await rechteck(page, 'Veraendern'), { ...vorher, x: vorher.x - 250, y: vorher.y + 60 });
@@ -348,15 +353,15 @@ describe('the count dialog', () => {
 
 describe('scaling', () => {
   for (const [name, width, height] of [
-    ['twice the start size', 1762, 636],
+    ['twice the start size', 2 * startGroesse.breite, 2 * startGroesse.hoehe],
     ['wider than high', 1400, 500],
     ['below the start size', 600, 260],
   ]) {
     test(`shows the whole frame centred, seamless and hit where drawn: ${name}`, async () => {
-      const page = await seiteOeffnen(u, { breite: width, hoehe: height });
-      const s = Math.min(width / 881, height / 318);
+      const page = await seiteOeffnen(umgebung, { breite: width, hoehe: height });
+      const s = Math.min(width / startGroesse.breite, height / startGroesse.hoehe);
       const rahmen = await rechteck(page, 'Steinrahmen');
-      assert.ok(Math.abs(rahmen.width - 881 * s) < 0.5 && Math.abs(rahmen.height - 318 * s) < 0.5, JSON.stringify(rahmen));
+      assert.ok(Math.abs(rahmen.width - startGroesse.breite * s) < 0.5 && Math.abs(rahmen.height - startGroesse.hoehe * s) < 0.5, JSON.stringify(rahmen));
       assert.ok(Math.abs(rahmen.x - (width - rahmen.width) / 2) < 0.5 && Math.abs(rahmen.y - (height - rahmen.height) / 2) < 0.5);
       assert.deepEqual(
         await page.auswerten(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
@@ -390,12 +395,12 @@ describe('scaling', () => {
 
 describe('privacy', () => {
   test('the page fetches only its own files and keeps nothing', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     await klick(page, 'Stein_0');
     await klick(page, 'Zahl_0');
     await klick(page, 'VerndOK');
     // Every file the page fetched, as the browser counts them, and every refusal of the page's policy.
-    const eigene = new URL(u.adresse).origin;
+    const eigene = new URL(umgebung.adresse).origin;
     const anfragen = await page.auswerten(() => performance.getEntriesByType('resource').map((e) => e.name));
     console.log(`requests: ${anfragen.join(' ')}`);
     for (const url of anfragen) assert.equal(new URL(url).origin, eigene, url);

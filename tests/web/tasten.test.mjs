@@ -6,10 +6,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { attribut, bereit, fokus, fuerDieDatei, klick, motor, seiteOeffnen, tabZu, text, zeigtModell, zustand } from './hilfen.mjs';
-import { NichtMoeglich } from './treiber.mjs';
+import { attribut, bereit, fokus, fuerDieDatei, klick, seiteOeffnen, tabZu, text, zeigtModell, zustand } from './hilfen.mjs';
+import { ohne } from './treiber.mjs';
 
-const u = fuerDieDatei();
+const umgebung = fuerDieDatei();
 
 // Keys written as "Space", "Enter", "Menu", "BS", "S-F10", "Left", "C-Right", "S-Up" …
 const namen = { Space: 'Space', Enter: 'Enter', Menu: 'ContextMenu', BS: 'Backspace', F10: 'F10', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
@@ -44,12 +44,12 @@ const faelle = [
 describe('the keys on the cells', () => {
   let page;
   before(async () => {
-    page = await seiteOeffnen(u);
+    page = await seiteOeffnen(umgebung);
   });
   after(async () => page.schliessen());
 
   for (const fall of faelle) {
-    test(fall.name, async (t) => {
+    test(fall.name, { skip: /\bMenu\b/.test(fall.folge) && ohne('menuetaste') }, async () => {
       await page.neuLaden();
       await bereit(page);
       if (fall.wartet) {
@@ -62,19 +62,13 @@ describe('the keys on the cells', () => {
       }
       const vorher = (await zustand(page)).inhalt[0];
       await tabZu(page, 'Brett');
-      try {
-        await tasten(page, fall.folge);
-      } catch (e) {
-        if (!(e instanceof NichtMoeglich)) throw e;
-        t.skip(`${motor}: ${e.message}`);
-        return;
-      }
+      await tasten(page, fall.folge);
       const z = await zustand(page);
       assert.equal(z.inhalt[0].slice(0, 4), fall.feld0);
       assert.equal(z.wartet, fall.wartetDanach ?? false);
       if (fall.wartetDanach) assert.equal(z.inhalt[0], vorher);
       await zeigtModell(page);
-      assert.equal(await page.adresse(), u.adresse);
+      assert.equal(await page.adresse(), umgebung.adresse);
     });
   }
 });
@@ -86,18 +80,15 @@ describe('a held key', () => {
     ['Space lays once', 'Space', '1000'],
     ['Enter lays once', 'Enter', '1000'],
   ]) {
-    test(name, async (t) => {
-      const page = await seiteOeffnen(u);
+    test(name, { skip: ohne('wiederholung') }, async () => {
+      const page = await seiteOeffnen(umgebung);
       await page.auswerten(() => {
         window.wiederholt = 0;
         document.addEventListener('keydown', (e) => (window.wiederholt += e.repeat ? 1 : 0), true);
       });
       await tabZu(page, 'Brett');
       await page.tasten.halten(taste, 5);
-      if ((await page.auswerten(() => window.wiederholt)) === 0) {
-        t.skip(`${motor}: its automation marks no key press as a repeat`);
-        return;
-      }
+      assert.equal(await page.auswerten(() => window.wiederholt), 5);
       assert.equal((await zustand(page)).inhalt[0].slice(0, 4), feld0);
       // An arrow held with Ctrl goes on: it lays a stone in every cell it enters.
       await page.tasten.runter('Control');
@@ -112,7 +103,7 @@ describe('a held key', () => {
 
 describe('the focus', () => {
   test('goes round in screen order, with no trap, and the cells are one stop', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     const reihe = [];
     for (let i = 0; i < 25; ++i) {
       await page.tasten.druecken('Tab');
@@ -129,7 +120,7 @@ describe('the focus', () => {
   });
 
   test('counts and colours are pressed by Space and Enter; the cells enter at the current field and follow the arrows', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     await tabZu(page, 'AktivFarbe_1');
     await page.tasten.druecken('Space');
     assert.equal(await attribut(page, 'AktivFarbe_1', 'aria-checked'), 'true');
@@ -161,7 +152,7 @@ describe('the focus', () => {
   });
 
   test('the focus frame shows only after a key, in a colour that stands out on every cell', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     const rahmen = (id) => page.auswerten((i) => {
       const s = getComputedStyle(document.getElementById(i));
       return s.outlineStyle === 'none' ? null : s.outlineColor;

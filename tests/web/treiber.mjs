@@ -17,27 +17,54 @@
 //   key names;
 // - `finger`: real touch points, each { x, y, id }; `runter`, `bewegen` and `hoch` take every finger
 //   still down after the step, `abbrechen()` takes them away as the platform does. `finger` is null
-//   where the engine's automation can't make touch, and `fingerFehlt` says why; `abbrechen` likewise;
+//   where the engine's automation can't make touch; `abbrechen` likewise;
 // - `bild()`: the viewport as PNG; `fehlerLesen()`: the page's uncaught errors and console errors
 //   (null where the engine can't collect them in this page);
 // - `zugang()`: the accessibility tree, as a list of { rolle, name, live, text }: live is the
-//   politeness of a live region, or null, and text what such a region says; `farbenErzwingen(schema)`: the system's forced
-//   colours on a 'light' or 'dark' scheme, or off with none. Either is null where the engine's
-//   automation can't, and `zugangFehlt` or `farbenFehlt` says why.
-// An input that the engine's automation can't make throws NichtMoeglich.
+//   politeness of a live region, or null, and text what such a region says; null where the engine's
+//   automation can't read it.
+// `browserStarten({ farben })` starts the browser with the system's forced colours on a 'light' or
+// 'dark' scheme. What an engine's automation can't do stands in `fehlt`, with why, before any page
+// is opened; an input that it can't make throws NichtMoeglich.
 
 export class NichtMoeglich extends Error {}
 
 export const motor = process.env.STEINRAHMEN_BROWSER ?? 'chromium';
 
-// Code that every page runs first, which only the test server can put there (see dienen.mjs).
-export let vorab = '';
+// What each engine's automation can't do, and why.
+const grenzen = {
+  chromium: {},
+  firefox: {
+    menuetaste: 'WebDriver BiDi has no key "ContextMenu"',
+    zugang: 'WebDriver BiDi reads no accessibility tree',
+    abbrechen: "WebDriver's actions have no cancelled touch: the platform's taking a finger away can't be made",
+  },
+  webkit: {
+    finger: "WebKitGTK's WebDriver sends touch actions as mouse events, so no real touch can be made",
+    abbrechen: "WebKitGTK's WebDriver makes no touch at all",
+    menuetaste: 'WebDriver has no key "ContextMenu"',
+    zugang: 'WebDriver reads no accessibility tree',
+    farben: 'WebKitGTK offers its automation no forced colours',
+    wiederholung: 'its automation marks no key press as a repeat',
+    wasmRichtlinie: "WebKitGTK compiles WebAssembly under a policy without 'wasm-unsafe-eval'",
+  },
+};
+export const fehlt = grenzen[motor] ?? {};
+// For a test's `skip` option: false where the engine can do `was`, else the reason, named after the engine.
+export const ohne = (...was) => {
+  const grund = was.map((w) => fehlt[w]).find(Boolean);
+  return grund ? `${motor}: ${grund}` : false;
+};
 
-export async function browserStarten() {
-  if (motor === 'chromium' || motor === 'firefox') return (await import('./treiber/puppeteer.mjs')).starten(motor);
+// Code that every page runs first, which only the test server can put there (see dienen.mjs).
+export let motorSkript = '';
+
+export async function browserStarten({ farben = null } = {}) {
+  if (farben && fehlt.farben) throw new NichtMoeglich(fehlt.farben);
+  if (motor === 'chromium' || motor === 'firefox') return (await import('./treiber/puppeteer.mjs')).starten(motor, { farben });
   if (motor === 'webkit') {
     const wd = await import('./treiber/webdriver.mjs');
-    vorab = wd.fehlerSammler;
+    motorSkript = wd.fehlerSammler;
     return wd.starten();
   }
   throw new Error(`STEINRAHMEN_BROWSER=${motor}: chromium, firefox or webkit`);

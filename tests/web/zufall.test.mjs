@@ -3,16 +3,19 @@
 
 // Thousands of seeded events of real browser input: clicks, both sweeps, the spin arrows, the moves,
 // Backspace, the colour selectors and the count dialog with typed text, finger gestures, the keys on
-// the cells, and now and then a pause long enough for the blink. After each event, every cell, count and caption shown must equal the model's
-// state. The seed is printed on failure; STEINRAHMEN_SEED repeats a run.
+// the cells, and now and then a pause long enough for the blink. After each event, every cell, count
+// and caption shown must equal the model's state; and where the test knows the rule itself (a click,
+// a tap, a right click, a spin arrow or a colour selector, with no move under way and no dialog
+// over the cells), the state must have changed as that rule says, so that an input the page drops
+// fails the run. The seed is printed on failure; STEINRAHMEN_SEED repeats a run.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { setTimeout as warten } from 'node:timers/promises';
 
-import { fuerDieDatei, gezeigtUndModell, motor, rechteck, seiteOeffnen, sichtbar, wasmVerweigert } from './hilfen.mjs';
-import { NichtMoeglich } from './treiber.mjs';
+import { fuerDieDatei, gezeigtUndModell, motor, rechteck, seiteOeffnen, seitenFehler, sichtbar, tabZu, wasmVerweigert } from './hilfen.mjs';
+import { NichtMoeglich, ohne } from './treiber.mjs';
 
 const seed = Number(process.env.STEINRAHMEN_SEED ?? Date.now() % 1_000_000);
 // STEINRAHMEN_LANG=1 is the long run.
@@ -28,14 +31,14 @@ function zufall(s) {
   };
 }
 
-const u = fuerDieDatei();
+const umgebung = fuerDieDatei();
 
 test(`random input keeps the page equal to the model (seed ${seed})`, () => zufallsLauf(seed, ereignisse));
 // The model as JavaScript, where the browser refuses WebAssembly: a shorter run.
 test(`random input with WebAssembly refused (seed ${seed})`, () => zufallsLauf(seed, 100, wasmVerweigert));
 
-async function zufallsLauf(seed, ereignisse, vorab = '') {
-  const page = await seiteOeffnen(u, { vorab });
+async function zufallsLauf(seed, ereignisse, optionen = {}) {
+  const page = await seiteOeffnen(umgebung, optionen);
   const { finger } = page;
   const r = zufall(seed);
   const ganz = (n) => Math.floor(r() * n);
@@ -50,10 +53,8 @@ async function zufallsLauf(seed, ereignisse, vorab = '') {
     }
     return m;
   });
-  const zelle = (i) => {
-    const f = Math.floor(i / 100);
-    return [672 - 208 * f + 16 * (i % 10) + 8.5, 64 + 16 * Math.floor((i % 100) / 10) + 8.5];
-  };
+  const zelle = (i) => mitten[`Stein_${i}`];
+  const zellen = Object.keys(mitten).filter((id) => id.startsWith('Stein_')).length;
   const dialogMitten = async () => {
     for (const id of ['VerndAnz_0', 'VerndAnz_1', 'VerndAnz_2', 'VerndOK', 'VerndSchliessen']) {
       const b = await rechteck(page, id);
@@ -61,9 +62,9 @@ async function zufallsLauf(seed, ereignisse, vorab = '') {
     }
   };
   // Cells near the last one, so that sweeps and moves meet their targets.
-  let letzte = ganz(400);
+  let letzte = ganz(zellen);
   const nahe = () => {
-    letzte = Math.max(0, Math.min(399, letzte + ganz(23) - 11));
+    letzte = Math.max(0, Math.min(zellen - 1, letzte + ganz(23) - 11));
     return letzte;
   };
   const punkt = (i) => {
@@ -73,9 +74,43 @@ async function zufallsLauf(seed, ereignisse, vorab = '') {
   const tasten = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Space', 'Enter', 'Shift+F10', 'ContextMenu', 'Control+ArrowLeft', 'Control+ArrowRight', 'Shift+ArrowUp', 'Shift+ArrowDown', 'Backspace'];
   const texte = ['5', '-3', '&H1F', '2.5', '1e2', 'abc', '', '100', '0', '&O17', '99', ' 1 0'];
 
+  const felder = Object.keys(mitten).filter((id) => id.startsWith('Zahl_')).length;
+  const farben = Object.keys(mitten).filter((id) => id.startsWith('AktivFarbe_')).length;
+  const zeilen = Object.keys(mitten).filter((id) => id.startsWith('VerndAnz_')).length;
+  const steine = zellen / felder;
+  // What the last action aimed at, for the rules below.
+  let ziel = null;
+
+  // The rules the test knows itself, with no move under way and no dialog open: what a cell, a
+  // count or the chosen colour must be after the action, from the state before it.
+  const ort = (i) => [Math.floor(i / steine), i % steine];
+  const zelleIn = (z, i) => {
+    const [f, p] = ort(i);
+    return { inhalt: z.inhalt[f][p], farbe: z.farben[f][p], anzahl: z.anzahl[f] };
+  };
+  const gewaehlt = (z) => String(z.aktivFarbe.indexOf('X') + 1);
+  const legenOderNehmen = {
+    nachher: zelleIn,
+    soll: (z, i) => {
+      const c = zelleIn(z, i);
+      return c.inhalt === '0' ? { inhalt: '1', farbe: gewaehlt(z), anzahl: c.anzahl + 1 } : { inhalt: '0', farbe: '0', anzahl: c.anzahl - 1 };
+    },
+  };
+  const regeln = {
+    links: legenOderNehmen,
+    tippen: legenOderNehmen,
+    rechts: { nachher: zelleIn, soll: (z, i) => ({ ...zelleIn(z, i), inhalt: { 0: '0', 1: '2', 2: '1' }[zelleIn(z, i).inhalt] }) },
+    pfeil: {
+      nachher: (z, { feld }) => z.anzahl[feld],
+      // Up lays one unless the field's last place holds a stone; down takes one unless it is empty.
+      soll: (z, { feld, auf }) => z.anzahl[feld] + (auf ? (z.inhalt[feld].at(-1) === '0' ? 1 : 0) : z.anzahl[feld] > 0 ? -1 : 0),
+    },
+    farbe: { nachher: (z) => gewaehlt(z), soll: (_, i) => String(i + 1) },
+  };
+
   const aktionen = [
-    [30, 'links', async () => page.maus.klick(...zelle(nahe()))],
-    [20, 'rechts', async () => page.maus.klick(...zelle(nahe()), { taste: 'rechts' })],
+    [30, 'links', async () => page.maus.klick(...zelle((ziel = nahe())))],
+    [20, 'rechts', async () => page.maus.klick(...zelle((ziel = nahe())), { taste: 'rechts' })],
     [8, 'strg-wisch', async () => {
       await page.maus.bewegen(...zelle(nahe()));
       await page.tasten.runter('Control');
@@ -91,18 +126,21 @@ async function zufallsLauf(seed, ereignisse, vorab = '') {
       if (gedrueckt) await page.maus.hoch();
       await page.tasten.hoch('Shift');
     }],
-    [10, 'pfeil', async () => page.maus.klick(...mitten[`MehrWeniger_${ganz(4)}_${r() < 0.6 ? 'auf' : 'ab'}`])],
-    [3, 'farbe', async () => page.maus.klick(...mitten[`AktivFarbe_${ganz(2)}`])],
-    [4, 'buendeln', async () => page.maus.klick(...mitten[`Bndln_${ganz(3)}`])],
-    [4, 'entbuendeln', async () => page.maus.klick(...mitten[`EntBndln_${ganz(3) + 1}`])],
+    [10, 'pfeil', async () => {
+      ziel = { feld: ganz(felder), auf: r() < 0.6 };
+      await page.maus.klick(...mitten[`MehrWeniger_${ziel.feld}_${ziel.auf ? 'auf' : 'ab'}`]);
+    }],
+    [3, 'farbe', async () => page.maus.klick(...mitten[`AktivFarbe_${(ziel = ganz(farben))}`])],
+    [4, 'buendeln', async () => page.maus.klick(...mitten[`Bndln_${ganz(felder - 1)}`])],
+    [4, 'entbuendeln', async () => page.maus.klick(...mitten[`EntBndln_${ganz(felder - 1) + 1}`])],
     [4, 'rueck', async () => page.tasten.druecken('Backspace')],
     [3, 'zahl', async () => {
-      await page.maus.klick(...mitten[`Zahl_${ganz(4)}`]);
+      await page.maus.klick(...mitten[`Zahl_${ganz(felder)}`]);
       await dialogMitten();
     }],
     [8, 'dialog', async () => {
       if (!(await sichtbar(page, 'Veraendern'))) return;
-      const z = ganz(3);
+      const z = ganz(zeilen);
       await page.maus.klick(...mitten[`VerndAnz_${z}`]);
       await page.tasten.druecken('Control+A');
       await page.tasten.schreiben(wahl(texte));
@@ -112,7 +150,7 @@ async function zufallsLauf(seed, ereignisse, vorab = '') {
       else if (ende === 2) await page.tasten.druecken('Escape');
     }],
     [6, 'tippen', async () => {
-      await finger.runter([punkt(nahe())]);
+      await finger.runter([punkt((ziel = nahe()))]);
       await finger.hoch([]);
     }],
     [2, 'halten', async () => {
@@ -129,38 +167,45 @@ async function zufallsLauf(seed, ereignisse, vorab = '') {
       else await finger.hoch([]);
     }],
     [6, 'tasten', async () => {
-      if (await page.auswerten(() => document.activeElement?.id !== 'Brett')) {
-        await page.auswerten(() => document.activeElement?.blur());
-        await page.tasten.druecken('Tab');
-        await page.tasten.druecken('Tab');
-        await page.tasten.druecken('Tab');
-      }
+      await tabZu(page, 'Brett');
       for (let k = ganz(4) + 1; k > 0; --k) await page.tasten.druecken(wahl(tasten));
     }],
     [1, 'blinken', async () => warten(520)],
   ];
   // Where the engine's automation can't make touch, the finger's gestures are left out, and said so.
   const fingerlos = ['tippen', 'halten', 'ziehen'];
-  if (!finger) console.log(`${motor}: ${page.fingerFehlt}; no ${fingerlos.join(', ')} among the events`);
+  if (!finger) console.log(`${ohne('finger')}; no ${fingerlos.join(', ')} among the events`);
   const moeglich = aktionen.filter(([, name]) => finger || !fingerlos.includes(name));
   const summe = moeglich.reduce((s, [g]) => s + g, 0);
   const verlauf = [];
+  // How often each rule the test knows was held against the model.
+  const geprueft = {};
+  let { zustand: vorher } = await gezeigtUndModell(page);
   // Keys that the engine's automation has no code for, with how often they came up.
   const fehlend = {};
   for (let n = 0; n < ereignisse; ++n) {
     let x = r() * summe;
     const [, name, tun] = moeglich.find(([g]) => (x -= g) < 0);
     verlauf.push(name);
+    ziel = null;
     try {
       await tun();
     } catch (e) {
       if (!(e instanceof NichtMoeglich)) throw e;
       fehlend[e.message] = (fehlend[e.message] ?? 0) + 1;
     }
-    const { gezeigt, erwartet } = await gezeigtUndModell(page);
-    assert.deepEqual(gezeigt, erwartet, `seed ${seed}, event ${n}: ${verlauf.slice(-8).join(', ')}`);
+    const { gezeigt, erwartet, zustand: nachher } = await gezeigtUndModell(page);
+    const wo = `seed ${seed}, event ${n}: ${verlauf.slice(-8).join(', ')}`;
+    assert.deepEqual(gezeigt, erwartet, wo);
+    const regel = regeln[name];
+    if (regel && ziel !== null && !vorher.wartet && !vorher.dialog) {
+      assert.deepEqual(regel.nachher(nachher, ziel), regel.soll(vorher, ziel), wo);
+      geprueft[name] = (geprueft[name] ?? 0) + 1;
+    }
+    vorher = nachher;
   }
-  assert.deepEqual((await page.fehlerLesen()), [], `seed ${seed}`);
+  console.log(`seed ${seed}: the rules held ${JSON.stringify(geprueft)} times`);
+  assert.deepEqual(await seitenFehler(page), [], `seed ${seed}`);
   console.log(`seed ${seed}: ${ereignisse} events in ${motor}, the page showed the model after each`);
   for (const [was, wie] of Object.entries(fehlend)) console.log(`${motor}: ${was}, ${wie} events cut short there`);
 }

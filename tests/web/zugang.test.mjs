@@ -9,12 +9,13 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 
-import { eintippen, fuerDieDatei, klick, motor, seiteOeffnen, text, zustand } from './hilfen.mjs';
+import { eintippen, fuerDieDatei, klick, seiteOeffnen, startGroesse, text, zustand } from './hilfen.mjs';
+import { ohne } from './treiber.mjs';
 import { setTimeout as warten } from 'node:timers/promises';
 
 const axeQuelle = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const u = fuerDieDatei();
+const umgebung = fuerDieDatei();
 
 // axe-core's findings on the whole page, as "rule: element, element" lines.
 async function verstoesse(page) {
@@ -25,9 +26,9 @@ async function verstoesse(page) {
 
 describe('screen readers', () => {
   // At the start size, on a tablet's screen and on a wide board.
-  for (const [breite, hoehe] of [[881, 318], [1024, 768], [1762, 636]]) {
+  for (const [breite, hoehe] of [[startGroesse.breite, startGroesse.hoehe], [1024, 768], [2 * startGroesse.breite, 2 * startGroesse.hoehe]]) {
     test(`axe-core finds no violation at the start, with a move pending and with the dialog open, at ${breite} × ${hoehe}`, async () => {
-      const page = await seiteOeffnen(u, { breite, hoehe });
+      const page = await seiteOeffnen(umgebung, { breite, hoehe });
       assert.deepEqual(await verstoesse(page), [], 'at the start');
 
       for (let i = 0; i < 10; ++i) {
@@ -46,7 +47,7 @@ describe('screen readers', () => {
   }
 
   test('the cells form a grid of rows, and cells, counts and buttons say their state', async () => {
-    const page = await seiteOeffnen(u);
+    const page = await seiteOeffnen(umgebung);
     const baum = await page.auswerten(() => {
       const brett = document.getElementById('Brett');
       const zeilen = [...brett.children];
@@ -80,15 +81,14 @@ describe('screen readers', () => {
     await page.schliessen();
   });
 
-  // Read from the accessibility tree itself, as a screen reader reads it: what is live, and what it says.
+  // Read from the accessibility tree itself, as a screen reader reads it, what is live and what it
+  // says; where the engine's automation reads no tree, what the status region holds.
   test('one status region says once that a move began, that it completed, and what the dialog did; the blink says nothing', async (t) => {
-    const page = await seiteOeffnen(u);
-    if (!page.zugang) {
-      t.skip(`${motor}: ${page.zugangFehlt}`);
-      return;
-    }
+    const page = await seiteOeffnen(umgebung);
+    if (!page.zugang) t.diagnostic(`${ohne('zugang')}: the words are read from the page, the roles are not checked`);
     // What the live regions say; the page's one region is the status, and it has its heading.
     const lebendig = async () => {
+      if (!page.zugang) return text(page, 'Meldung');
       const baum = await page.zugang();
       const live = baum.filter((k) => k.live);
       assert.deepEqual(live.map((k) => `${k.rolle} ${k.live}`), ['status polite']);
@@ -122,6 +122,7 @@ describe('screen readers', () => {
     assert.equal(await lebendig(), 'Feld 3 hat jetzt 7 Steine');
 
     // A dialog box is named by the caption it shows first, as a child using voice control says it.
+    if (!page.zugang) return;
     await klick(page, 'Zahl_1');
     const sichtbar = await page.auswerten(() => [0, 1, 2].map((z) => document.getElementById(`VerndOp_${z}`).textContent.replace(/\s+/g, ' ')));
     const baum = await page.zugang();

@@ -35,14 +35,24 @@ const firefoxEinstellungen = {
 export const chromiumStarten = () =>
   puppeteer.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args: chromiumArgumente });
 
-export async function starten(motor) {
+// Firefox's own forced colours, as its high-contrast setting makes them: its colours in place of the
+// page's, on a light or a dark ground.
+const firefoxFarben = (schema) =>
+  schema && {
+    'browser.display.document_color_use': 2,
+    'browser.display.background_color': schema === 'dark' ? '#000000' : '#ffffff',
+    'browser.display.foreground_color': schema === 'dark' ? '#ffffff' : '#000000',
+    'layout.css.prefers-color-scheme.content-override': schema === 'dark' ? 0 : 1,
+  };
+
+export async function starten(motor, { farben = null } = {}) {
   const browser =
     motor === 'firefox'
       ? await puppeteer.launch({
           browser: 'firefox',
           executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
           headless: true,
-          extraPrefsFirefox: firefoxEinstellungen,
+          extraPrefsFirefox: { ...firefoxEinstellungen, ...firefoxFarben(farben) },
         })
       : await chromiumStarten();
   return {
@@ -53,6 +63,15 @@ export async function starten(motor) {
       const tab = async () => {
         const page = await context.newPage();
         await page.setViewport({ width: breite, height: hoehe, hasTouch: motor === 'chromium' });
+        // Chromium emulates the system's forced colours for each page, through the DevTools protocol.
+        if (farben && motor === 'chromium') {
+          await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {
+            features: [
+              { name: 'forced-colors', value: 'active' },
+              { name: 'prefers-color-scheme', value: farben },
+            ],
+          });
+        }
         ++offen;
         let zu = false;
         const schliessen = async () => {
@@ -136,26 +155,17 @@ async function seite(motor, page, tab, schliessen) {
     tasten: tastatur(motor, page.keyboard),
     finger,
     bild: () => page.screenshot({ type: 'png' }),
-    ...(motor === 'chromium'
-      ? await chromiumZugang(page)
-      : {
-          zugang: null,
-          zugangFehlt: 'WebDriver BiDi reads no accessibility tree',
-          farbenErzwingen: null,
-          farbenFehlt: 'WebDriver BiDi emulates no forced colours',
-        }),
+    zugang: motor === 'chromium' ? await chromiumZugang(page) : null,
     neuerTab: tab,
     schliessen,
   };
 }
 
-// The accessibility tree that a screen reader reads, and the system's forced colours, through the
-// DevTools protocol.
+// The accessibility tree that a screen reader reads, through the DevTools protocol.
 async function chromiumZugang(page) {
   const cdp = await page.createCDPSession();
   const wert = (eigenschaft) => eigenschaft?.value?.value;
-  return {
-    zugang: async () => {
+  return async () => {
       const { nodes } = await cdp.send('Accessibility.getFullAXTree');
       const nachId = new Map(nodes.map((k) => [k.nodeId, k]));
       // The text inside a node, as a live region's change is read.
@@ -167,14 +177,6 @@ async function chromiumZugang(page) {
           const live = wert(k.properties?.find((e) => e.name === 'live')) ?? null;
           return { rolle: k.role?.value, name: k.name?.value ?? '', live, ...(live ? { text: inhalt(k) } : {}) };
         });
-    },
-    farbenErzwingen: (schema) =>
-      cdp.send('Emulation.setEmulatedMedia', {
-        features: [
-          { name: 'forced-colors', value: schema ? 'active' : 'none' },
-          { name: 'prefers-color-scheme', value: schema ?? '' },
-        ],
-      }),
   };
 }
 

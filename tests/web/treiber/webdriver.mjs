@@ -221,13 +221,9 @@ async function seite(sitzung, fenster, breite, hoehe) {
         tastenFolge([...Array(wiederholungen + 1).fill({ type: 'keyDown', value: taste(name) }), { type: 'keyUp', value: taste(name) }]),
       schreiben: (text) => tastenFolge([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
     },
-    // WebKitGTK's WebDriver sends touch actions as mouse events: a finger can't be made here.
+    // What this engine's automation can't do (../treiber.mjs says why).
     finger: null,
-    fingerFehlt: 'WebKitGTK\'s WebDriver sends touch actions as mouse events, so no real touch can be made',
     zugang: null,
-    zugangFehlt: 'WebDriver reads no accessibility tree',
-    farbenErzwingen: null,
-    farbenFehlt: 'WebDriver emulates no forced colours',
     // WebKit's snapshot is of the last frame painted: two frames on, the page's last change is in it.
     bild: async () => {
       await auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
