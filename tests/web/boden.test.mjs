@@ -123,8 +123,23 @@ function cssFunde(css) {
   return funde;
 }
 
+// The floor as the README's table states it, a row a browser: its name, then its oldest version.
+function readmeBoden() {
+  const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+  const tabelle = readme.slice(readme.indexOf('### Which browsers')).split('\n').filter((z) => /^\| [A-Z]/.test(z)).slice(1);
+  const gelesen = {};
+  for (const zeile of tabelle) {
+    const [name, version] = zeile.split('|').slice(1, 3).map((z) => z.trim());
+    const v = Number(/[\d.]+$/.exec(version)[0]);
+    for (const [wort, browser] of [['Safari', ['safari', 'safari_ios']], ['Chrome', ['chrome']], ['Edge', ['edge']], ['Firefox', ['firefox']]])
+      if (name.includes(wort)) for (const b of browser) gelesen[b] = v;
+  }
+  return gelesen;
+}
+
 test('the floor is the one the README states', () => {
-  assert.deepEqual(boden, { chrome: 90, edge: 90, firefox: 115, safari: 15.4, safari_ios: 15.4 });
+  assert.deepEqual(boden, readmeBoden());
+  assert.equal(Object.keys(boden).length, 5);
 });
 
 test("every HTML and CSS feature of the page works on the floor, or is a listed enhancement", () => {

@@ -26,7 +26,10 @@ describe('while the model loads', () => {
     umgebung.server.zurueckhalten = { pfade: ['/steinrahmen.js', '/steinrahmen.wasm'], bis: Promise.all([eingabe, warten(1500)]) };
     try {
       await losGehen(page, umgebung.adresse);
+      // A stone laid and then marked in the same cell: the other way round, the mark would find
+      // the cell empty and the stone would stay unmarked.
       for (const i of [11, 12, 13]) await klick(page, `Stein_${i}`);
+      await klick(page, 'Stein_12', { taste: 'rechts' });
       // The keyboard enters the cells at the current field's first, and lays a stone there.
       await tabZu(page, 'Brett');
       await page.tasten.druecken('Space');
@@ -51,7 +54,7 @@ describe('while the model loads', () => {
         await page.finger.hoch([]);
         gehalten = '111';
       } else await page.maus.hoch();
-      const soll = `1${'0'.repeat(10)}111${'0'.repeat(16)}${gehalten}`.padEnd(40, '0');
+      const soll = `1${'0'.repeat(10)}121${'0'.repeat(16)}${gehalten}`.padEnd(40, '0');
       assert.equal((await zustand(page)).inhalt[0].slice(0, 40), soll);
       await zeigtModell(page);
       assert.deepEqual(await page.fehlerLesen(), []);
@@ -82,7 +85,12 @@ const faelle = [
     zuerst: "HTMLDialogElement.prototype.addEventListener = () => { throw new Error('kaputt'); };",
     meldung: 'Meldung_NichtGeladen',
   },
-  { name: 'a browser older than the floor', zuerst: 'window.HTMLDialogElement = undefined;', meldung: 'Meldung_ZuAlt' },
+  { name: 'a browser older than the floor: no dialog', zuerst: 'window.HTMLDialogElement = undefined;', meldung: 'Meldung_ZuAlt' },
+  {
+    name: 'a browser older than the floor: no :focus-visible',
+    zuerst: "const unterstuetzt = CSS.supports.bind(CSS); CSS.supports = (...a) => !String(a[0]).includes('focus-visible') && unterstuetzt(...a);",
+    meldung: 'Meldung_ZuAlt',
+  },
 ];
 
 describe('a start that fails', () => {

@@ -16,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 import {
   bereit, fuerDieDatei, klick, roh, seiteOeffnen, site, siteSchreiben, warteBis, zeigtModell, zustand,
 } from './hilfen.mjs';
+import { ohne } from './treiber.mjs';
 
 // A copy of the site, and of the build's raw files, from which the test builds new versions.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-offline-'));
@@ -63,24 +64,30 @@ async function neuerStart(tab, adresse) {
   return page;
 }
 
-// The browser's look for a new version, as the page makes it each hour: resolves to whether a new
-// version now waits, once its install has ended either way.
-const nachsehen = (page) =>
-  page.auswerten(async () => {
+// The page hidden and shown again, as when a child comes back from another app: the page looks for
+// a new version itself then. Resolves to whether a new version now waits, once the install that
+// look began has ended, installed or failed; false if it found none.
+async function nachsehen(page) {
+  await page.auswerten(async () => {
     const r = await navigator.serviceWorker.getRegistration();
-    await r.update().catch(() => {});
-    const w = r.installing;
-    if (w) {
-      await Promise.race([
-        new Promise((weiter) => w.addEventListener('statechange', () => w.state !== 'installing' && weiter())),
-        new Promise((weiter) => setTimeout(weiter, 10000)),
-      ]);
-    }
-    return r.waiting !== null;
+    window.pruefGefunden = new Promise((fertig) =>
+      r.addEventListener('updatefound', () => {
+        const w = r.installing;
+        w.addEventListener('statechange', () => w.state !== 'installing' && fertig(w.state));
+      }),
+    );
   });
+  await page.verbergen();
+  await page.zeigen();
+  const zustand = await page.auswerten(() =>
+    Promise.race([window.pruefGefunden, new Promise((weiter) => setTimeout(() => weiter('none found'), 10000))]),
+  );
+  assert.notEqual(zustand, 'none found', 'the page shown again found no new version');
+  return zustand === 'installed';
+}
 
 describe('offline and updates', () => {
-  test('a start with no network works after the first visit', async () => {
+  test('a start with no network works after the first visit', async (t) => {
     const erste = await seiteOeffnen(umgebung, { wieGebaut: true });
     await erste.auswerten(() => navigator.serviceWorker.ready);
     await arbeitet(erste);
@@ -94,7 +101,9 @@ describe('offline and updates', () => {
       await arbeitet(offline);
       const fremd = (a) => a === 'GET /dienst.js' || a.startsWith('GET /.pruefung/');
       assert.deepEqual(umgebung.server.anfragen.slice(gesehen).filter((a) => !fremd(a)), []);
-      assert.deepEqual((await offline.fehlerLesen()) ?? [], []);
+      const fehler = await offline.fehlerLesen();
+      if (fehler === null) t.diagnostic(`${ohne('fehlerImGebauten')}: the offline start's errors are not read`);
+      else assert.deepEqual(fehler, []);
     } finally {
       umgebung.server.getrennt = false;
     }
@@ -111,7 +120,7 @@ describe('offline and updates', () => {
     return page;
   }
 
-  test('a new version runs whole at the next start while the old page stays open, and a half-done deploy is never installed', async () => {
+  test('a new version, found when the open page is shown again, runs whole at the next start while the old page stays open, and a half-done deploy is never installed', async () => {
     // Version one, its page kept open as a client of its worker.
     const alt = await klientOeffnen();
     assert.deepEqual(await version(alt), ganz('eins'));

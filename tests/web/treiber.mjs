@@ -7,7 +7,8 @@
 // A browser: `neueSeite({ breite, hoehe })` opens a page of that viewport, with storage of its own;
 // `schliessen()`. A page:
 // - `gehe(url)`, `neuLaden()`, `adresse()`, `schliessen()`; `neuerTab()` opens another page that
-//   shares its storage;
+//   shares its storage; `verbergen()` and `zeigen()` hide the page from the user and show it again,
+//   as a switch to another app and back does;
 // - `auswerten(fn, arg)`: runs `fn(arg)` in the page, or a script given as text, and resolves to
 //   its result (a promise is awaited);
 // - `maus`: `bewegen(x, y, { schritte })`, `runter({ taste })`, `hoch({ taste })`,
@@ -46,6 +47,7 @@ const grenzen = {
     zugang: 'WebDriver reads no accessibility tree',
     farben: 'WebKitGTK offers its automation no forced colours',
     wiederholung: 'its automation marks no key press as a repeat',
+    fehlerImGebauten: "WebDriver puts no script into a page, and the page served as built holds none of the test's to collect its errors",
     wasmRichtlinie: "WebKitGTK compiles WebAssembly under a policy without 'wasm-unsafe-eval'",
   },
 };

@@ -80,7 +80,7 @@ export async function starten(motor, { farben = null } = {}) {
           if (--offen === 0) await context.close();
           else await page.close();
         };
-        return seite(motor, page, tab, schliessen);
+        return seite(motor, page, tab, schliessen, context);
       };
       return tab();
     },
@@ -127,7 +127,8 @@ function tastatur(motor, keyboard) {
   };
 }
 
-async function seite(motor, page, tab, schliessen) {
+async function seite(motor, page, tab, schliessen, context) {
+  let davor = null;
   const fehler = [];
   page.on('pageerror', (e) => fehler.push(String(e.message ?? e)));
   page.on('console', (m) => {
@@ -157,6 +158,17 @@ async function seite(motor, page, tab, schliessen) {
     bild: () => page.screenshot({ type: 'png' }),
     zugang: motor === 'chromium' ? await chromiumZugang(page) : null,
     neuerTab: tab,
+    // Another tab in front hides the page, as a child's switch to the camera does; the page's own
+    // tab in front again shows it.
+    verbergen: async () => {
+      davor = await context.newPage();
+      await davor.bringToFront();
+    },
+    zeigen: async () => {
+      await page.bringToFront();
+      await davor?.close();
+      davor = null;
+    },
     schliessen,
   };
 }

@@ -189,6 +189,8 @@ async function seite(sitzung, fenster, breite, hoehe) {
     fehlerLesen: () => auswerten(() => window.__pruefFehler ?? null),
     gehe: (url) => rufen('POST', '/url', { url }),
     neuLaden: () => rufen('POST', '/refresh', {}),
+    verbergen: () => rufen('POST', '/window/minimize', {}),
+    zeigen: () => groesse(),
     adresse: () => rufen('GET', '/url'),
     auswerten,
     maus: {
