@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page worked with a finger: real touch points through the DevTools protocol, which chromium turns
-// into touch and pointer events, as a tablet's or a board's screen does.
+// The page worked with a finger: real touch points, which the browser turns into touch and pointer
+// events, as a tablet's or a board's screen does; in each engine whose automation can make them.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's HTML and CSS against the oldest browsers it is for (the browserslist entry in
-// package.json), by MDN's compatibility data: every element, attribute, link relation, CSS property,
+// package.json, which must say what the README's table says), by MDN's compatibility data: every element, attribute, link relation, CSS property,
 // selector and media feature the built page uses works there, or is listed below as an enhancement
 // that a browser without it simply goes without. ESLint's compat plugin checks the scripts alike.
 

@@ -68,13 +68,14 @@ export function fuerDieDatei(ordner = () => site) {
   return umgebung;
 }
 
-// A new page at the frame, ready for input, with storage of its own. `richtlinie` is a policy the
+// A new page at the frame, ready for input, with storage of its own; with `farben`, under the
+// system's forced colours on that scheme. `richtlinie` is a policy the
 // server sends with the page beside its own. `zuerst` is code that the page
 // runs before any of its own scripts, as an init script. `wieGebaut` serves the page exactly as the
 // build made it, which the service worker's integrity check needs: the test's own script is then not
 // put into it (so WebKit collects no page errors there).
-export async function seiteOeffnen(umgebung, { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', wieGebaut = false } = {}) {
-  const page = await umgebung.browser.neueSeite({ breite, hoehe });
+export async function seiteOeffnen(umgebung, { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false } = {}) {
+  const page = await umgebung.browser.neueSeite({ breite, hoehe, farben });
   umgebung.server.richtlinie = richtlinie;
   umgebung.server.erstesSkript = wieGebaut ? '' : [motorSkript, zuerst].filter(Boolean).join('\n');
   await page.gehe(umgebung.adresse);

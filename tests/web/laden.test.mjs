@@ -5,11 +5,12 @@
 // that fails says why in place of the frame, never leaving a frame that looks ready and does nothing.
 
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  attribut, bereit, fuerDieDatei, startGroesse, klick, losGehen, mitte, rechteck, tabZu, text, wasmVerweigert, warteBis,
+  attribut, bereit, fuerDieDatei, site, startGroesse, klick, losGehen, mitte, rechteck, tabZu, text, wasmVerweigert, warteBis,
   zeigtModell, zustand,
 } from './hilfen.mjs';
 import { motorSkript, ohne } from './treiber.mjs';
@@ -73,8 +74,9 @@ const faelle = [
   { name: 'the WebAssembly damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.wasm': Buffer.from('kaputt') }, meldung: null },
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: 'WebAssembly refused and the JavaScript model missing', ...wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
-  { name: "the page's model module missing", fehlend: ['/modell.js'], meldung: 'Meldung_NichtGeladen' },
-  ...['seite.js', 'steuer.js', 'zeichnen.js', 'maus.js', 'finger.js', 'tasten.js', 'knoepfe.js', 'dialog.js', 'skalieren.js'].map((d) => ({
+  // Each of the page's own modules, as the build wrote them; all but the first script, which says
+  // why, and the model's two builds above.
+  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js'].includes(d)).map((d) => ({
     name: `the page's ${d} missing`,
     fehlend: [`/${d}`],
     meldung: 'Meldung_NichtGeladen',

@@ -11,6 +11,7 @@ import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync,
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
+import { setTimeout as warten } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
 import {
@@ -68,7 +69,7 @@ async function neuerStart(tab, adresse) {
 // a new version itself then. Resolves to whether a new version now waits, once the install that
 // look began has ended, installed or failed; false if it found none.
 async function nachsehen(page) {
-  await page.auswerten(async () => {
+  const wartetSchon = await page.auswerten(async () => {
     const r = await navigator.serviceWorker.getRegistration();
     window.pruefGefunden = new Promise((fertig) =>
       r.addEventListener('updatefound', () => {
@@ -76,7 +77,9 @@ async function nachsehen(page) {
         w.addEventListener('statechange', () => w.state !== 'installing' && fertig(w.state));
       }),
     );
+    return r.waiting !== null;
   });
+  assert.equal(wartetSchon, false, 'a new version was found before the page was shown again');
   await page.verbergen();
   await page.zeigen();
   const zustand = await page.auswerten(() =>
@@ -111,12 +114,19 @@ describe('offline and updates', () => {
   });
 
   // The page as built, reloaded once its worker is ready: a client of that worker.
+  // The browser itself may look for a new version soon after a start that its worker serves: that
+  // look has ended before a test puts a new version on the server, so that only the page's own look
+  // can find it.
   async function klientOeffnen() {
     const page = await seiteOeffnen(umgebung, { wieGebaut: true });
     await page.auswerten(() => navigator.serviceWorker.ready);
+    const gefragt = () => umgebung.server.anfragen.filter((a) => a === 'GET /dienst.js').length;
+    const vorher = gefragt();
     await page.neuLaden();
     await bereit(page);
     await warteBis(page, async () => navigator.serviceWorker.controller !== null && (await navigator.serviceWorker.getRegistration()) !== undefined);
+    for (const ende = Date.now() + 3000; gefragt() === vorher && Date.now() < ende; ) await warten(50);
+    await warteBis(page, async () => (await navigator.serviceWorker.getRegistration()).installing === null);
     return page;
   }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page in Debian's chromium, worked with real mouse and keyboard input. Each test chains several
+// The page in each engine, worked with real mouse and keyboard input. Each test chains several
 // features in one page, and checks what the page shows against the model after each step.
 
 import assert from 'node:assert/strict';
@@ -13,7 +13,7 @@ import {
   bereit, bildLesen, eintippen, startGroesse, fuerDieDatei, klick, mitte, rechteck, seiteOeffnen, sichtbar, text, wert, warteBis,
   zeigtModell, zustand,
 } from './hilfen.mjs';
-import { browserStarten, motorSkript, ohne } from './treiber.mjs';
+import { motorSkript, ohne } from './treiber.mjs';
 
 const umgebung = fuerDieDatei();
 
@@ -72,11 +72,8 @@ describe('forced colours', () => {
   // Windows' high contrast on a light and on a dark system scheme: an empty cell, a yellow stone and
   // a blue stone can be told apart, and so can the "X" on a marked stone of either colour.
   for (const schema of ['light', 'dark']) {
-    test(`keep an empty cell, both stones and the "X" apart on a ${schema} scheme`, { skip: ohne('farben') }, async (t) => {
-      // A browser of its own, started with the system's forced colours.
-      const browser = await browserStarten({ farben: schema });
-      t.after(() => browser.schliessen());
-      const page = await seiteOeffnen({ ...umgebung, browser });
+    test(`keep an empty cell, both stones and the "X" apart on a ${schema} scheme`, { skip: ohne('farben') }, async () => {
+      const page = await seiteOeffnen(umgebung, { farben: schema });
       assert.equal(await page.auswerten(() => matchMedia('(forced-colors: active)').matches), true);
       for (const i of [0, 1]) await klick(page, `Stein_${i}`);
       await klick(page, 'AktivFarbe_1');

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page worked from the keyboard alone, with the desktop's keys: real key presses in chromium.
+// The page worked from the keyboard alone, with the desktop's keys: real key presses, in each engine.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';

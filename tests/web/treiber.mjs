@@ -24,9 +24,10 @@
 // - `zugang()`: the accessibility tree, as a list of { rolle, name, live, text }: live is the
 //   politeness of a live region, or null, and text what such a region says; null where the engine's
 //   automation can't read it.
-// `browserStarten({ farben })` starts the browser with the system's forced colours on a 'light' or
-// 'dark' scheme. What an engine's automation can't do stands in `fehlt`, with why, before any page
-// is opened; an input that it can't make throws NichtMoeglich.
+// A browser's `neueSeite({ breite, hoehe, farben })` opens the page with the system's forced colours
+// on a 'light' or 'dark' scheme where `farben` says which. What an engine's automation can't do
+// stands in `fehlt`, with why, before any page is opened; an input that it can't make throws
+// NichtMoeglich.
 
 export class NichtMoeglich extends Error {}
 
@@ -61,9 +62,8 @@ export const ohne = (...was) => {
 // Code that every page runs first, which only the test server can put there (see dienen.mjs).
 export let motorSkript = '';
 
-export async function browserStarten({ farben = null } = {}) {
-  if (farben && fehlt.farben) throw new NichtMoeglich(fehlt.farben);
-  if (motor === 'chromium' || motor === 'firefox') return (await import('./treiber/puppeteer.mjs')).starten(motor, { farben });
+export async function browserStarten() {
+  if (motor === 'chromium' || motor === 'firefox') return (await import('./treiber/puppeteer.mjs')).starten(motor);
   if (motor === 'webkit') {
     const wd = await import('./treiber/webdriver.mjs');
     motorSkript = wd.fehlerSammler;

@@ -56,7 +56,13 @@ export async function starten(motor, { farben = null } = {}) {
         })
       : await chromiumStarten();
   return {
-    async neueSeite({ breite, hoehe }) {
+    async neueSeite({ breite, hoehe, farben: schema = farben }) {
+      // Firefox takes forced colours from its preferences only: such a page has a browser of its own.
+      if (schema && !farben && motor === 'firefox') {
+        const eigener = await starten(motor, { farben: schema });
+        const page = await eigener.neueSeite({ breite, hoehe });
+        return { ...page, schliessen: () => eigener.schliessen() };
+      }
       const context = await browser.createBrowserContext();
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
@@ -64,11 +70,11 @@ export async function starten(motor, { farben = null } = {}) {
         const page = await context.newPage();
         await page.setViewport({ width: breite, height: hoehe, hasTouch: motor === 'chromium' });
         // Chromium emulates the system's forced colours for each page, through the DevTools protocol.
-        if (farben && motor === 'chromium') {
+        if (schema && motor === 'chromium') {
           await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {
             features: [
               { name: 'forced-colors', value: 'active' },
-              { name: 'prefers-color-scheme', value: farben },
+              { name: 'prefers-color-scheme', value: schema },
             ],
           });
         }
