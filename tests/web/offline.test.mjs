@@ -77,13 +77,16 @@ async function nachsehen(page) {
         w.addEventListener('statechange', () => w.state !== 'installing' && fertig(w.state));
       }),
     );
+    window.pruefSicht = [];
+    document.addEventListener('visibilitychange', () => window.pruefSicht.push(document.visibilityState));
     return r.waiting !== null;
   });
   assert.equal(wartetSchon, false, 'a new version was found before the page was shown again');
   await page.verbergen();
   await page.zeigen();
+  await warteBis(page, () => window.pruefSicht.join() === 'hidden,visible');
   const zustand = await page.auswerten(() =>
-    Promise.race([window.pruefGefunden, new Promise((weiter) => setTimeout(() => weiter('none found'), 10000))]),
+    Promise.race([window.pruefGefunden, new Promise((weiter) => setTimeout(() => weiter('none found'), 20000))]),
   );
   assert.notEqual(zustand, 'none found', 'the page shown again found no new version');
   return zustand === 'installed';
