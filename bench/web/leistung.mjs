@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { dienen } from '../../tests/web/dienen.mjs';
-import { site, siteSchreiben } from '../../tests/web/hilfen.mjs';
+import { site, siteSchreiben, startGroesse } from '../../tests/web/hilfen.mjs';
 import { chromiumStarten } from '../../tests/web/treiber/puppeteer.mjs';
 
 const laeufe = Number(process.env.WIEDERHOLUNGEN ?? 10);
@@ -37,7 +37,7 @@ const zuegeMessen = (page, art) =>
 // A page of its own in a new browser profile, at the start size.
 async function neueSeite(context) {
   const page = await context.newPage();
-  await page.setViewport({ width: 881, height: 318, hasTouch: true });
+  await page.setViewport({ width: startGroesse.breite, height: startGroesse.hoehe, hasTouch: true });
   return page;
 }
 async function mitte(page, id) {
@@ -89,14 +89,15 @@ try {
   }
   zeile(`site        ${(bytes / 1024).toFixed(1)} KB uncompressed, with WebAssembly  goal <= 250 KB`, bytes <= 250 * 1024);
 
-  // Time from the start of the navigation to the end of the first frame drawn with all 400 cells, for
-  // the page and the floor alike: each animation frame looks whether the cells are there, and the
+  // Time from the start of the navigation to the end of the first frame drawn with all the cells, for
+  // the page and the floor alike: each animation frame looks whether the cells are there (the status
+  // region, which the HTML has after the frame, is), and the
   // frame after the one that drew them ends the time. For the page also the time until it takes
   // input: the frame after it marked itself ready. Taken inside the page.
   const messen = () => {
     const nachDemZeichnen = (name) => requestAnimationFrame(() => requestAnimationFrame(() => (window[name] = performance.now())));
     const schauen = () => {
-      if (document.querySelectorAll('.stein').length === 400) nachDemZeichnen('ersterFrame');
+      if (document.getElementById('Meldung')) nachDemZeichnen('ersterFrame');
       else requestAnimationFrame(schauen);
     };
     requestAnimationFrame(schauen);

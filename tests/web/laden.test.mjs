@@ -13,7 +13,8 @@ import {
   attribut, bereit, fuerDieDatei, site, startGroesse, klick, losGehen, mitte, rechteck, tabZu, text, wasmVerweigert, warteBis,
   zeigtModell, zustand,
 } from './hilfen.mjs';
-import { motorSkript, ohne } from './treiber.mjs';
+import { dienen } from './dienen.mjs';
+import { motor, motorSkript, ohne } from './treiber.mjs';
 
 const umgebung = fuerDieDatei();
 
@@ -95,16 +96,21 @@ const faelle = [
   },
 ];
 
-describe('a start that fails', () => {
+// Each case with a server of its own, so that several run at once; WebKit's driver holds one page at
+// a time.
+describe('a start that fails', { concurrency: motor === 'webkit' ? 1 : 4 }, () => {
   for (const fall of faelle) {
     test(fall.name, async () => {
-      umgebung.server.fehlend = new Set(fall.fehlend ?? []);
-      umgebung.server.ersetzt = new Map(Object.entries(fall.ersetzt ?? {}));
+      const { server, adresse } = await dienen(site);
+      Object.assign(server, {
+        fehlend: new Set(fall.fehlend ?? []),
+        ersetzt: new Map(Object.entries(fall.ersetzt ?? {})),
+        erstesSkript: [motorSkript, fall.zuerst].filter(Boolean).join('\n'),
+        richtlinie: fall.richtlinie ?? '',
+      });
+      const page = await umgebung.browser.neueSeite(startGroesse);
       try {
-        const page = await umgebung.browser.neueSeite(startGroesse);
-        umgebung.server.erstesSkript = [motorSkript, fall.zuerst].filter(Boolean).join('\n');
-        umgebung.server.richtlinie = fall.richtlinie ?? '';
-        await page.gehe(umgebung.adresse);
+        await page.gehe(adresse);
         await warteBis(page, () =>
           document.documentElement.dataset.bereit === '1' || [...document.querySelectorAll('.meldung')].some((m) => !m.hidden),
         );
@@ -121,9 +127,9 @@ describe('a start that fails', () => {
         const gezeigt = await page.auswerten(() => [...document.querySelectorAll('.meldung')].filter((m) => !m.hidden).length);
         assert.equal(gezeigt, 1);
       } finally {
-        umgebung.server.fehlend = new Set();
-        umgebung.server.ersetzt = new Map();
-        umgebung.server.richtlinie = '';
+        await page.schliessen().catch(() => {});
+        server.closeAllConnections();
+        server.close();
       }
     });
   }

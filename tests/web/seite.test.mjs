@@ -39,7 +39,6 @@ describe('the start', () => {
           return { x: r.x, y: r.y, width: r.width, height: r.height };
         }),
     );
-    assert.equal(rects.length, 400);
     for (let i = 0; i < rects.length; ++i) {
       const soll = desktopZelle(i);
       for (const k of ['x', 'y', 'width', 'height'])

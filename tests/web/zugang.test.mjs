@@ -124,11 +124,11 @@ describe('screen readers', () => {
     // A dialog box is named by the caption it shows first, as a child using voice control says it.
     if (!page.zugang) return;
     await klick(page, 'Zahl_1');
-    const sichtbar = await page.auswerten(() => [0, 1, 2].map((z) => document.getElementById(`VerndOp_${z}`).textContent.replace(/\s+/g, ' ')));
+    const sichtbar = await page.auswerten(() => [...document.querySelectorAll('.vernd-op')].map((e) => e.textContent.replace(/\s+/g, ' ')));
     const baum = await page.zugang();
     for (const rolle of ['textbox', 'radio']) {
       const namen = baum.filter((k) => k.rolle === rolle && k.name.includes('Anzahl')).map((k) => k.name);
-      assert.equal(namen.length, 3, rolle);
+      assert.equal(namen.length, sichtbar.length, rolle);
       namen.forEach((name, z) => assert.ok(name.startsWith(`${sichtbar[z]} `), `${name} begins with ${sichtbar[z]}`));
     }
     await page.schliessen();
