@@ -33,7 +33,7 @@ async function ruhig(page) {
     auswahl: String(window.getSelection()),
   }));
 }
-const stillGehalten = { menues: 0, scrollX: 0, scrollY: 0, zoom: 1, auswahl: '' };
+const ruhigeSeite = { menues: 0, scrollX: 0, scrollY: 0, zoom: 1, auswahl: '' };
 
 const inhalt = async (page, f) => (await zustand(page)).inhalt[f];
 
@@ -105,7 +105,7 @@ describe('a finger on the cells', () => {
     } else t.diagnostic(`${ohne('abbrechen')}; that step is left out`);
 
     await zeigtModell(page);
-    assert.deepEqual(await ruhig(page), stillGehalten);
+    assert.deepEqual(await ruhig(page), ruhigeSeite);
     assert.deepEqual((await page.fehlerLesen()), []);
     await page.schliessen();
   });
@@ -195,7 +195,7 @@ describe('a finger on the cells', () => {
     assert.equal(danach.wartet, false);
     assert.deepEqual(danach.anzahl, [0, 1, 0, 0]);
     await zeigtModell(page);
-    assert.deepEqual(await ruhig(page), stillGehalten);
+    assert.deepEqual(await ruhig(page), ruhigeSeite);
     await page.schliessen();
   });
 });
@@ -256,7 +256,7 @@ describe('a finger on the other controls', () => {
     assert.deepEqual((await zustand(page)).anzahl, [0, 6, 0, 0]);
 
     await zeigtModell(page);
-    assert.deepEqual(await ruhig(page), stillGehalten);
+    assert.deepEqual(await ruhig(page), ruhigeSeite);
     assert.deepEqual((await page.fehlerLesen()), []);
     await page.schliessen();
   });
