@@ -8,6 +8,8 @@ import { modul, Rahmen, rahmen, tastatur } from './modell.js';
 import { aktivFarbe, bndln, brett, entBndln, stein, zahl } from './steuer.js';
 
 const marke = Rahmen.marke();
+// A stone's class names its colour, one for each colour selector.
+const farbKlassen = aktivFarbe.map((_, k) => `f${k + 1}`);
 // What the page shows now; the page's HTML starts with the model's start state.
 const gezeigt = {
   zellen: stein.map((_, i) => rahmen.BelegungAn(i)),
@@ -30,7 +32,7 @@ function zellenZeigen() {
     if (b.farbe === alt.farbe && b.markiert === alt.markiert) continue;
     gezeigt.zellen[i] = b;
     const e = stein[i];
-    e.classList.remove(...aktivFarbe.map((_, k) => `f${k + 1}`));
+    e.classList.remove(...farbKlassen);
     if (b.farbe) e.classList.add(`f${b.farbe}`);
     e.textContent = b.markiert ? marke : '';
     e.setAttribute('aria-label', modul.steinText(rahmen, i));
