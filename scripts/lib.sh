@@ -44,9 +44,10 @@ node_pakete() {
 # Builds the web page with the web preset, with further cmake arguments, and installs the page
 # tests' node packages from the committed lock file: what the page's tests and benchmark need.
 web_vorbereiten() {
-  # The page's tests run in chromium, firefox-esr and WebKitGTK (MiniBrowser under Xvfb, focused
-  # with xdotool); emscripten's JavaScript build needs Debian's acorn.
-  pakete_sicherstellen cmake ninja-build emscripten node-acorn chromium firefox-esr webkit2gtk-driver xvfb xdotool nodejs python3
+  # The page's tests run in chromium (most pages in its headless shell), firefox-esr and WebKitGTK
+  # (MiniBrowser under Xvfb, focused with xdotool); emscripten's JavaScript build needs Debian's acorn.
+  pakete_sicherstellen cmake ninja-build emscripten node-acorn chromium chromium-headless-shell firefox-esr \
+    webkit2gtk-driver xvfb xdotool nodejs python3
   command -v npm >/dev/null || pakete_sicherstellen npm
   bauen web "$@" && node_pakete
 }

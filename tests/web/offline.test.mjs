@@ -120,8 +120,8 @@ describe('offline and updates', () => {
   // The browser itself may look for a new version soon after a start that its worker serves: that
   // look has ended before a test puts a new version on the server, so that only the page's own look
   // can find it.
-  async function klientOeffnen() {
-    const page = await seiteOeffnen(umgebung, { wieGebaut: true });
+  async function klientOeffnen({ verbergbar = false } = {}) {
+    const page = await seiteOeffnen(umgebung, { wieGebaut: true, verbergbar });
     await page.auswerten(() => navigator.serviceWorker.ready);
     const gefragt = () => umgebung.server.anfragen.filter((a) => a === 'GET /dienst.js').length;
     const vorher = gefragt();
@@ -135,7 +135,7 @@ describe('offline and updates', () => {
 
   test('a new version, found when the open page is shown again, runs whole at the next start while the old page stays open, and a half-done deploy is never installed', async () => {
     // Version one, its page kept open as a client of its worker.
-    const alt = await klientOeffnen();
+    const alt = await klientOeffnen({ verbergbar: true });
     assert.deepEqual(await version(alt), ganz('eins'));
 
     // Version two on the server, found by the open page's look for it: it waits.
@@ -173,11 +173,20 @@ describe('offline and updates', () => {
     assert.ok((await page.auswerten(() => caches.keys())).length > 0);
     cpSync(fileURLToPath(new URL('../../packaging/web/abbau/dienst.js', import.meta.url)), join(ordner, 'dienst.js'));
     // The browser's look for a new version; the page's own registration may have found it already.
-    await page.auswerten(async () => (await navigator.serviceWorker.getRegistration())?.update());
-    // It deletes the caches, unregisters itself and starts the page again, from the server.
-    await warteBis(page, async () => (await caches.keys()).length === 0 && !(await navigator.serviceWorker.getRegistration()), undefined, 10000);
+    await page.auswerten(async () => {
+      window.pruefVorher = true;
+      await (await navigator.serviceWorker.getRegistration())?.update();
+    });
+    // It deletes the caches, unregisters itself and starts the page again, from the server, which no
+    // worker controls. (That page registers the withdrawing worker again once it is idle, so the
+    // registration itself is gone only for a moment.)
+    await warteBis(
+      page,
+      async () => window.pruefVorher === undefined && navigator.serviceWorker.controller === null && (await caches.keys()).length === 0,
+      undefined,
+      10000,
+    );
     await bereit(page);
-    assert.equal(await page.auswerten(() => navigator.serviceWorker.controller), null);
     await arbeitet(page);
   });
 });

@@ -32,8 +32,14 @@ const firefoxEinstellungen = {
 };
 
 // Debian's chromium as puppeteer's own browser object, for the benchmarks, which use its protocol.
-export const chromiumStarten = () =>
-  puppeteer.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args: chromiumArgumente });
+export const chromiumStarten = (pfad = process.env.CHROMIUM ?? '/usr/bin/chromium') =>
+  puppeteer.launch({ executablePath: pfad, headless: true, args: chromiumArgumente });
+
+// The tests' pages open in Debian's headless shell of the same chromium: the full browser, even
+// headless, loads its own window's pages (the address bar's popup) beside each page and takes three
+// to four times the processor time. The shell has no tabs to switch, so a page that is hidden and
+// shown again opens in the full browser, started only then.
+const chromiumShell = () => chromiumStarten(process.env.CHROMIUM_SHELL ?? '/usr/bin/chromium-headless-shell');
 
 // Firefox's own forced colours, as its high-contrast setting makes them: its colours in place of the
 // page's, on a light or a dark ground.
@@ -54,16 +60,18 @@ export async function starten(motor, { farben = null } = {}) {
           headless: true,
           extraPrefsFirefox: { ...firefoxEinstellungen, ...firefoxFarben(farben) },
         })
-      : await chromiumStarten();
+      : await chromiumShell();
+  let voll = null;
   return {
-    async neueSeite({ breite, hoehe, farben: schema = farben }) {
+    async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false }) {
       // Firefox takes forced colours from its preferences only: such a page has a browser of its own.
       if (schema && !farben && motor === 'firefox') {
         const eigener = await starten(motor, { farben: schema });
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
-      const context = await browser.createBrowserContext();
+      if (verbergbar && motor === 'chromium') voll ??= chromiumStarten();
+      const context = await (verbergbar && motor === 'chromium' ? await voll : browser).createBrowserContext();
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
       const tab = async () => {
@@ -90,7 +98,10 @@ export async function starten(motor, { farben = null } = {}) {
       };
       return tab();
     },
-    schliessen: () => browser.close(),
+    schliessen: async () => {
+      await browser.close();
+      await (await voll)?.close();
+    },
   };
 }
 
