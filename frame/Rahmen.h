@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ansage.h"
@@ -91,6 +92,15 @@ public:
     const std::string& BndlnCaption(int index) const { return bndlnCaption_.at(index); }
     const std::string& EntBndlnCaption(int index) const { return entBndlnCaption_.at(index); }
 
+    // The whole state as one short text, which names its format's version: the cells with their
+    // colours and marks, the counts, the chosen colour, the field and cell last clicked, and a move
+    // under way with its start. The change dialog and what is still to be said are not in it.
+    std::string ZustandText() const;
+    // Takes the state from a text of ZustandText, of this version or an earlier one, with the
+    // dialog closed. A text that is not a state the frame can reach (damaged, cut short, foreign or
+    // of a later version) changes nothing, and gives false.
+    bool ZustandLesen(std::string_view text);
+
     // What happened since the last call that a screen reader is told, oldest first; the faces take
     // it after each event they pass on.
     std::vector<Ansage> AnsagenAbholen();
@@ -126,6 +136,11 @@ private:
     void bewegungVollenden();
     void dialogAnwenden(int feld);
     void ansagen(Ansage ansage);
+    // The parts of a state text of the first format into this start state; false where one is malformed.
+    bool zustandV1Lesen(std::string_view text);
+    // Whether the state holds what the rules keep true: every stone coloured, and a move under way
+    // whose source still holds its marks and whose target can still reach its goal.
+    bool erreichbar() const;
 
     std::array<std::string, kFelder> feldInhalt_;
     std::array<std::string, kFelder> feldFarben_;

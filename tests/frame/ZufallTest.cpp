@@ -123,45 +123,72 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     int vollendet = 0;
     int neustarts = 0;
     const int schrittZahl = schritte();
+    // A frame restored from the state text now and then, which takes every event after that too:
+    // it must go on exactly as the frame it came from.
+    Rahmen zwilling;
+    int wiederhergestellt = 0;
+    constexpr int kWiederherstellenAlle = 997;
+    const auto beide = [&](auto&& ereignis) {
+        ereignis(r);
+        ereignis(zwilling);
+    };
 
     for (int schritt = 0; schritt < schrittZahl; ++schritt) {
+        // The dialog is not kept in the text: a frame with it open is not restored.
+        if (schritt % kWiederherstellenAlle == 0 && !r.Verndr().Aktiv) {
+            const std::string text = r.ZustandText();
+            ASSERT_EQ(zwilling.ZustandText(), text)
+                << "before event " << schritt << " the restored frame went another way";
+            ASSERT_TRUE(zwilling.ZustandLesen(text)) << "after event " << schritt << " the text was refused: " << text;
+            ASSERT_EQ(zwilling.ZustandText(), text);
+            ++wiederhergestellt;
+        }
         const int art = z.zahl(0, 99);
         const int stein = z.chance(2) ? z.zahl(-5, 405) : z.zahl(0, 399);
         const int feld = z.zahl(-1, 4);
-        if (art < 30)
-            r.Stein_MouseDown(stein, static_cast<Knopf>(z.zahl(0, 4)), static_cast<Umschalt>(z.zahl(0, 7)));
-        else if (art < 50)
-            r.Stein_MouseMove(stein, static_cast<Umschalt>(z.chance(80) ? z.zahl(1, 2) : z.zahl(0, 7)));
-        else if (art < 60)
-            r.MehrWeniger_UpClick(feld);
-        else if (art < 64)
-            r.MehrWeniger_DownClick(feld);
-        else if (art < 67)
-            r.Form_KeyPress(z.chance(70) ? Rahmen::kBackspace : z.zahl(0, 255));
-        else if (art < 72)
-            r.Bndln_Click(feld);
-        else if (art < 77)
-            r.EntBndln_Click(feld);
-        else if (art < 80)
-            r.Timer1_Timer();
-        else if (art < 82)
-            r.AktivFarbe_Click(z.zahl(-1, 2));
-        else if (art < 86)
-            r.Zahl_Click(feld);
-        else if (art < 90)
-            r.Verndr().VerndAnz_Click(z.zahl(-1, 3));
-        else if (art < 92)
-            r.Verndr().VerndOpt_Click(z.zahl(-1, 3));
-        else if (art < 96)
-            r.Verndr().setzeText(z.zahl(-1, 3), z.text());
-        else if (art < 99) {
+        if (art < 30) {
+            const auto knopf = static_cast<Knopf>(z.zahl(0, 4));
+            const auto umschalt = static_cast<Umschalt>(z.zahl(0, 7));
+            beide([&](Rahmen& x) { x.Stein_MouseDown(stein, knopf, umschalt); });
+        } else if (art < 50) {
+            const auto umschalt = static_cast<Umschalt>(z.chance(80) ? z.zahl(1, 2) : z.zahl(0, 7));
+            beide([&](Rahmen& x) { x.Stein_MouseMove(stein, umschalt); });
+        } else if (art < 60) {
+            beide([&](Rahmen& x) { x.MehrWeniger_UpClick(feld); });
+        } else if (art < 64) {
+            beide([&](Rahmen& x) { x.MehrWeniger_DownClick(feld); });
+        } else if (art < 67) {
+            const int taste = z.chance(70) ? Rahmen::kBackspace : z.zahl(0, 255);
+            beide([&](Rahmen& x) { x.Form_KeyPress(taste); });
+        } else if (art < 72) {
+            beide([&](Rahmen& x) { x.Bndln_Click(feld); });
+        } else if (art < 77) {
+            beide([&](Rahmen& x) { x.EntBndln_Click(feld); });
+        } else if (art < 80) {
+            beide([&](Rahmen& x) { x.Timer1_Timer(); });
+        } else if (art < 82) {
+            const int farbe = z.zahl(-1, 2);
+            beide([&](Rahmen& x) { x.AktivFarbe_Click(farbe); });
+        } else if (art < 86) {
+            beide([&](Rahmen& x) { x.Zahl_Click(feld); });
+        } else if (art < 90) {
+            const int zeile = z.zahl(-1, 3);
+            beide([&](Rahmen& x) { x.Verndr().VerndAnz_Click(zeile); });
+        } else if (art < 92) {
+            const int zeile = z.zahl(-1, 3);
+            beide([&](Rahmen& x) { x.Verndr().VerndOpt_Click(zeile); });
+        } else if (art < 96) {
+            const int zeile = z.zahl(-1, 3);
+            const std::string text = z.text();
+            beide([&](Rahmen& x) { x.Verndr().setzeText(zeile, text); });
+        } else if (art < 99) {
             const bool offen = r.Verndr().Aktiv;
-            r.VerndOK_Click();
+            beide([](Rahmen& x) { x.VerndOK_Click(); });
             const double a = r.Anzahl;
             if (offen && !(a == std::floor(a) && a >= 0 && a <= 100))
                 zahlenSauber = false;
         } else {
-            r.Vernd_Schliessen();
+            beide([](Rahmen& x) { x.Vernd_Schliessen(); });
         }
 
         const bool wartet = r.BndlnAktiv() || r.EntBndlnAktiv();
@@ -179,12 +206,14 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
         // are checked against stones; the second half lets them drift apart.
         if (!zahlenSauber && schritt < schrittZahl / 2) {
             r = Rahmen();
+            zwilling = Rahmen();
             zahlenSauber = true;
             warteteVorher = false;
             ++neustarts;
         }
     }
     EXPECT_GT(vollendet, 100) << "too few moves completed to exercise them";
+    EXPECT_GT(wiederhergestellt, schrittZahl / kWiederherstellenAlle / 2) << "too few frames restored";
     std::cout << "seed " << seed << ": " << schrittZahl << " events, " << vollendet << " moves completed, " << neustarts
               << " new frames\n";
 }

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "Rahmen.h"
+#include "RahmenHilfen.h"
+
+namespace {
+
+// Three stones in the tens, the middle one marked and then unbundled into the ones, in blue; four
+// of the ten new stones laid.
+Rahmen entbuendelnHalb()
+{
+    Rahmen r;
+    lege(r, 1, inhalt({1, 2, 3}, {2}));
+    r.AktivFarbe_Click(1);
+    r.EntBndln_Click(1);
+    for (int p = 1; p <= 4; ++p)
+        r.Stein_MouseDown(stein(0, p), Knopf::Links, Umschalt::Keine);
+    return r;
+}
+
+TEST(Zustand, AMoveUnderWayComesBackAndCompletes)
+{
+    const Rahmen vorher = entbuendelnHalb();
+    Rahmen r;
+    ASSERT_TRUE(r.ZustandLesen(vorher.ZustandText()));
+
+    EXPECT_EQ(r.ZustandText(), vorher.ZustandText());
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        EXPECT_EQ(r.FeldInhalt(f), vorher.FeldInhalt(f));
+        EXPECT_EQ(r.FeldFarben(f), vorher.FeldFarben(f));
+        EXPECT_EQ(r.FeldAnzahl(f), vorher.FeldAnzahl(f));
+    }
+    EXPECT_EQ(r.AktuelleFarbe(), '2');
+    EXPECT_EQ(r.AktivFarbeCaption(1), Rahmen::kMarke);
+    EXPECT_TRUE(r.EntBndlnWartet(1));
+    EXPECT_TRUE(r.Timer1Enabled());
+    EXPECT_EQ(r.EntBndlnCaption(1), Rahmen::kPfeilEntBndln);
+    EXPECT_EQ(r.FehlendeSteine(), 6);
+    EXPECT_EQ(r.LetzterStein(), stein(0, 4));
+
+    // The six stones still missing complete it, as they would have before.
+    for (int p = 5; p <= 10; ++p)
+        r.Stein_MouseDown(stein(0, p), Knopf::Links, Umschalt::Keine);
+    EXPECT_FALSE(r.Wartet());
+    EXPECT_EQ(r.FeldAnzahl(0), 10);
+    EXPECT_EQ(r.FeldAnzahl(1), 2);
+    EXPECT_EQ(r.FeldInhalt(1), inhalt({1, 3}));
+}
+
+TEST(Zustand, TheDialogIsNotKept)
+{
+    Rahmen r;
+    lege(r, 2, inhalt({1}));
+    ASSERT_TRUE(r.Zahl_Click(2));
+    const std::string text = r.ZustandText();
+    Rahmen wieder;
+    ASSERT_TRUE(wieder.ZustandLesen(text));
+    EXPECT_FALSE(wieder.Verndr().Aktiv);
+    EXPECT_EQ(wieder.Feldnr, 2);
+    EXPECT_EQ(wieder.FeldAnzahl(2), 1);
+}
+
+// Where part `teil` of a state text begins (0 the format, 1 the cells, … 6 the move) and how long it is.
+std::pair<std::size_t, std::size_t> teilStelle(const std::string& text, int teil)
+{
+    std::size_t anfang = 0;
+    for (int i = 0; i < teil; ++i)
+        anfang = text.find('|', anfang) + 1;
+    const std::size_t ende = std::min(text.find('|', anfang), text.size());
+    return {anfang, ende - anfang};
+}
+
+std::string teilVon(const std::string& text, int teil)
+{
+    const auto [anfang, laenge] = teilStelle(text, teil);
+    return text.substr(anfang, laenge);
+}
+
+std::string mitTeil(std::string text, int teil, const std::string& neu)
+{
+    const auto [anfang, laenge] = teilStelle(text, teil);
+    return text.replace(anfang, laenge, neu);
+}
+
+// The cells with cell `index` (0..399) set to `ziffer`.
+std::string mitZelle(const std::string& text, int index, char ziffer)
+{
+    std::string zellen = teilVon(text, 1);
+    zellen.at(static_cast<std::size_t>(index)) = ziffer;
+    return mitTeil(text, 1, zellen);
+}
+
+struct Kaputt {
+    const char* name;
+    std::function<std::string(const std::string&)> machen;
+};
+
+class ZustandKaputt : public ::testing::TestWithParam<Kaputt> {};
+
+// A text that is not a state the frame can reach is refused whole, and the frame stays as it was.
+TEST_P(ZustandKaputt, IsRefusedAndChangesNothing)
+{
+    Rahmen r = entbuendelnHalb();
+    const std::string vorher = r.ZustandText();
+    const std::string text = GetParam().machen(vorher);
+    ASSERT_NE(text, vorher);
+    EXPECT_FALSE(r.ZustandLesen(text)) << text;
+    EXPECT_EQ(r.ZustandText(), vorher);
+    EXPECT_TRUE(r.EntBndlnWartet(1));
+}
+
+// The moving stones' cells: the marked stone of the tens at position 2, the ones' field from position 5 on.
+constexpr int kMarkiertIndex = Rahmen::kSteine + 1;
+constexpr char kSteinBlau = '5';  // a stone, blue: 1 * 3 + 2
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, ZustandKaputt,
+    ::testing::Values(
+        Kaputt{"Empty", [](const std::string&) { return std::string(); }},
+        Kaputt{"AnotherProgramsText", [](const std::string&) { return std::string(R"({"steine":[1,2,3]})"); }},
+        Kaputt{"ALaterFormat", [](const std::string& t) { return mitTeil(t, 0, "SR2"); }},
+        Kaputt{"AnUnknownFormat", [](const std::string& t) { return mitTeil(t, 0, "SR0"); }},
+        Kaputt{"CutShortByOne", [](const std::string& t) { return t.substr(0, t.size() - 1); }},
+        Kaputt{"CutInTheCells", [](const std::string& t) { return t.substr(0, 200); }},
+        Kaputt{"APartMore", [](const std::string& t) { return t + "|-"; }},
+        Kaputt{"ANewlineAfter", [](const std::string& t) { return t + "\n"; }},
+        Kaputt{"ACellTooFew", [](const std::string& t) { return mitTeil(t, 1, teilVon(t, 1).substr(1)); }},
+        Kaputt{"ACellDigitOutOfRange", [](const std::string& t) { return mitZelle(t, 300, '9'); }},
+        Kaputt{"ALetterAmongTheCells", [](const std::string& t) { return mitZelle(t, 300, 'a'); }},
+        Kaputt{"AStoneWithoutColour", [](const std::string& t) { return mitZelle(t, 300, '3'); }},
+        Kaputt{"ThreeCounts", [](const std::string& t) { return mitTeil(t, 2, "4,3,0"); }},
+        Kaputt{"ACountBeyondSixteenBits", [](const std::string& t) { return mitTeil(t, 2, "4,3,0,32768"); }},
+        Kaputt{"ACountWithAPlus", [](const std::string& t) { return mitTeil(t, 2, "4,+3,0,0"); }},
+        Kaputt{"ACountWithALeadingZero", [](const std::string& t) { return mitTeil(t, 2, "4,03,0,0"); }},
+        Kaputt{"NoColour", [](const std::string& t) { return mitTeil(t, 3, "0"); }},
+        Kaputt{"AFifthField", [](const std::string& t) { return mitTeil(t, 4, "4"); }},
+        Kaputt{"ALastCellBeyondTheFrame", [](const std::string& t) { return mitTeil(t, 5, "400"); }},
+        Kaputt{"AnUnknownMove", [](const std::string& t) { return mitTeil(t, 6, "X0,0"); }},
+        Kaputt{"ABundleIntoTheOnes", [](const std::string& t) { return mitTeil(t, 6, "B0,0"); }},
+        Kaputt{"AnUnbundleFromTheThousands", [](const std::string& t) { return mitTeil(t, 6, "E3,0"); }},
+        Kaputt{"AMoveWithoutItsStart", [](const std::string& t) { return mitTeil(t, 6, "E0"); }},
+        Kaputt{"AMoveWhoseSourceLostItsMark", [](const std::string& t) { return mitZelle(t, kMarkiertIndex, kSteinBlau); }},
+        Kaputt{"AMoveAtItsGoal", [](const std::string& t) { return mitTeil(t, 2, "10,3,0,0"); }},
+        Kaputt{"AMoveBelowItsStart", [](const std::string& t) { return mitTeil(t, 6, "E0,5"); }},
+        Kaputt{"AMoveWithoutRoomForItsStones",
+               [](const std::string& t) {
+                   std::string s = t;
+                   for (int i = 4; i < Rahmen::kSteine; ++i)
+                       s = mitZelle(s, i, kSteinBlau);
+                   return s;
+               }}),
+    [](const ::testing::TestParamInfo<Kaputt>& info) { return std::string(info.param.name); });
+
+}  // namespace
