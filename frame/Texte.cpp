@@ -96,6 +96,16 @@ std::string seiteNichtGeladen()
     return "Die Seite konnte nicht vollständig geladen werden – bitte neu laden.";
 }
 
+std::string seiteLaedtNoch()
+{
+    return "Die Seite lädt noch. Wenn der Rahmen nicht bald bereit ist, bitte neu laden.";
+}
+
+std::string seiteNeuLaden()
+{
+    return "Neu laden";
+}
+
 std::string seiteOhneSkript()
 {
     return "Diese Seite braucht JavaScript. Bitte schalten Sie JavaScript im Browser ein und laden Sie die Seite neu.";

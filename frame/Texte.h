@@ -36,6 +36,10 @@ std::string aktionWaehlen();
 std::string seiteBrowserZuAlt();
 std::string seiteNichtGeladen();
 std::string seiteOhneSkript();
+// Said beside the frame when it is still not ready some seconds after it was drawn, with a button
+// that loads the page again.
+std::string seiteLaedtNoch();
+std::string seiteNeuLaden();
 
 // The program's name, as the web page's heading gives it to a screen reader's heading navigation.
 std::string ueberschrift();

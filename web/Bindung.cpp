@@ -126,6 +126,9 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .function("EntBndlnCaption", &entBndlnCaption)
         .function("Timer1Enabled", &Rahmen::Timer1Enabled)
         .function("Wartet", &Rahmen::Wartet)
+        .function("ZustandText", &Rahmen::ZustandText)
+        .function("ZustandLesen",
+                  optional_override([](Rahmen& r, const std::string& text) { return r.ZustandLesen(text); }))
         // The count dialog: open while Aktiv, with its three rows.
         .function("VerndAktiv", optional_override([](const Rahmen& r) { return r.Verndr().Aktiv; }))
         .function("VerndFeldnr", optional_override([](const Rahmen& r) { return r.Verndr().Feldnr(); }))

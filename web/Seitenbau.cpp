@@ -9,8 +9,8 @@
 // then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
 // The template says <!--TITEL--> where the window title goes, <!--UEBERSCHRIFT--> where the page's
-// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN--> and <!--OHNE_SKRIPT--> where the page's
-// words for a start that failed go.
+// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN--> and
+// <!--OHNE_SKRIPT--> where the page's words for a start that failed or stalls go.
 
 #include <array>
 #include <fstream>
@@ -278,12 +278,14 @@ int main(int argc, char** argv)
             return 1;
         }
         // The template's marks, in the order they stand there, each replaced once.
-        const std::array<std::pair<std::string, std::string>, 6> marken{{
+        const std::array<std::pair<std::string, std::string>, 8> marken{{
             {"<!--TITEL-->", escape(Texte::fensterTitel())},
             {"<!--UEBERSCHRIFT-->", escape(Texte::ueberschrift())},
             {"<!--RAHMEN-->", seite.html()},
             {"<!--ZU_ALT-->", escape(Texte::seiteBrowserZuAlt())},
             {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},
+            {"<!--LAEDT_NOCH-->", escape(Texte::seiteLaedtNoch())},
+            {"<!--NEU_LADEN-->", escape(Texte::seiteNeuLaden())},
             {"<!--OHNE_SKRIPT-->", escape(Texte::seiteOhneSkript())},
         }};
         std::string seiteHtml;

@@ -6,8 +6,8 @@
 # keeps a tab's scripts across a reload) can pair one version's file with another's. The version is
 # a hash of the raw files (DATEIEN and BEI_BEDARF), so that any change to any of them makes a new
 # version, and the same files the same one. Then the service worker from VORLAGE, which names each
-# file it keeps with its SHA-256 as a Subresource Integrity value, so that an install that gets a
-# file of another version fails.
+# file it keeps with its SHA-256 as a Subresource Integrity value, so that an install, or a fetch of
+# a file kept only once needed, that gets a file of another version fails.
 
 # The SHA-256 of `datei` as an integrity value: "sha256-" and the digest in base64.
 function(integritaet datei ergebnis)
@@ -68,10 +68,11 @@ foreach(datei IN LISTS DATEIEN)
     string(APPEND liste "\n  ['./', '${sri}'],")
   endif()
 endforeach()
-# Files kept once a browser has fetched them.
+# Files kept once a browser has fetched them, each with its integrity value too.
 set(bedarf "")
 foreach(datei IN LISTS BEI_BEDARF)
-  list(APPEND bedarf "'${datei}'")
+  integritaet("${ORDNER}/${datei}" sri)
+  list(APPEND bedarf "['${datei}', '${sri}']")
 endforeach()
 set(DATEIEN "${liste}\n")
 list(JOIN bedarf ", " BEI_BEDARF)

@@ -13,6 +13,9 @@ export function handeln(aktion) {
   else wartend.push(aktion);
 }
 
+// Whether an input waits for the model: a start that has taken one must not start again.
+export const eingabeWartet = () => wartend.length > 0;
+
 // `ausfuehren(aktion)` runs one action on the model and shows what it did.
 export function freigeben(ausfuehrenMitModell) {
   ausfuehren = ausfuehrenMitModell;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The model, loaded once and shared by every part of the page: the frame, a finger's gesture and the keys.
-
-import Steinrahmen from './steinrahmen.js';
+// The model, loaded once and shared by every part of the page: the frame, a finger's gesture and the
+// keys. It chooses between its two builds before it asks for either, so that a browser fetches only
+// the one it runs.
 
 // Whether this browser compiles WebAssembly here: an older one refuses it under the page's policy
 // (it knows no 'wasm-unsafe-eval'), and a managed one may have it turned off.
@@ -16,13 +16,19 @@ function wasmErlaubt() {
   }
 }
 
-// The same model built as plain JavaScript, fetched only where WebAssembly is refused.
+async function mitWasm() {
+  const { default: Steinrahmen } = await import('./steinrahmen.js');
+  return Steinrahmen();
+}
+
+// The same model built as plain JavaScript, fetched only where WebAssembly is refused, or where its
+// WebAssembly build fails.
 async function ohneWasm() {
   const { default: SteinrahmenJs } = await import('./steinrahmen-js.js');
   return SteinrahmenJs();
 }
 
-export const modul = wasmErlaubt() ? await Steinrahmen().catch(ohneWasm) : await ohneWasm();
+export const modul = wasmErlaubt() ? await mitWasm().catch(ohneWasm) : await ohneWasm();
 export const { Rahmen, Beruehrung, Knopf, Taste } = modul;
 // Made with the start state that the page's HTML already shows.
 export const rahmen = new Rahmen();

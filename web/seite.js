@@ -2,25 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's model side, loaded once the inputs are wired: the model, a waiting new version's
-// take-over, and then the held input let go. From then on each input runs on the model, and the page
-// shows, says and blinks what it did; the frame is no longer busy.
+// take-over, the board the tab kept, and then the held input let go. From then on each input runs on
+// the model, and the page shows, says, blinks and keeps what it did; the frame is no longer busy.
 
 import { ansagen } from './ansagen.js';
 import { blinkenNachfuehren } from './blinken.js';
 import { freigeben } from './eingang.js';
 import * as modell from './modell.js';
 import { offlineBereitstellen } from './offline.js';
+import { zustandHolen, zustandSichern } from './sitzung.js';
 import { wurzel } from './steuer.js';
 import { neueVersionUebernehmen } from './uebernahme.js';
 import { zeichnen } from './zeichnen.js';
 
 await neueVersionUebernehmen();
 
+zustandHolen();
+zeichnen();
+blinkenNachfuehren();
 freigeben((aktion) => {
   aktion(modell);
   zeichnen();
   ansagen();
   blinkenNachfuehren();
+  zustandSichern();
 });
 wurzel.removeAttribute('aria-busy');
 document.documentElement.dataset.bereit = '1';

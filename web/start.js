@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's start: the first script, which needs nothing of the model. It loads the page's modules,
-// the inputs first and then the model's side, or says in place of the frame why the page can't run.
-// Every module is loaded, not imported, so that this script runs whatever of them fails; it finds
-// the frame itself for the same reason.
+// the inputs first and then the model's side, or says in place of the frame why the page can't run,
+// and beside it when the start takes long. Every module is loaded, not imported, so
+// that this script runs whatever of them fails; it finds the frame itself for the same reason.
 
 const wurzel = document.getElementById('Steinrahmen');
+// Long enough for an old tablet on a slow network, short enough for a child who waits.
+const kLaedtNochMs = 10000;
 let gemeldet = false;
 
 // Says why in place of the frame, once.
@@ -28,9 +30,21 @@ if (!neuGenug) {
   // child does from then on; it is scaled too when they fail to load, so that the words fit.
   const eingaben = import('./eingaben.js');
   const skaliert = eingaben.catch(() => {}).then(() => import('./skalieren.js'));
+  // A start still not done some seconds after the frame was drawn says so beside the frame and offers
+  // to load the page again. The frame and what the child did meanwhile stay: should the page get
+  // ready after all, the notice goes and all of it acts.
+  const laedtNoch = document.getElementById('Meldung_LaedtNoch');
+  const uhr = setTimeout(() => {
+    laedtNoch.hidden = false;
+  }, kLaedtNochMs);
+  document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
   // A file that fails to load, a model that can't start and an exception before the frame is ready
   // all end here, in every browser.
   Promise.all([eingaben, skaliert])
     .then(() => import('./seite.js'))
-    .catch(() => melden('Meldung_NichtGeladen'));
+    .catch(() => melden('Meldung_NichtGeladen'))
+    .finally(() => {
+      clearTimeout(uhr);
+      laedtNoch.hidden = true;
+    });
 }

@@ -4,19 +4,33 @@
 // A new version that an earlier look found waiting takes over at this start, so that the page runs
 // one version whole instead of the old one's files. It takes over even while another page of the old
 // version stays open (that page goes on with the files it has); the page then starts again, before
-// the held input is let go. Should it not take over within seconds, this start goes on with the old
-// version, and a take-over that comes later leaves the page alone.
+// the held input is let go. A start that has taken input by then never starts again: the input acts
+// in this version, whose files are all loaded, and the new one runs at the next start. Should it not
+// take over within seconds, this start goes on with the old version, and a take-over that comes later
+// leaves the page alone.
+
+import { eingabeWartet } from './eingang.js';
 
 const dienste = navigator.serviceWorker;
 const kWartezeitMs = 3000;
 
 // Resolves once this start may go on with the version it runs.
 export async function neueVersionUebernehmen() {
-  const wartend = dienste?.controller ? (await dienste.getRegistration())?.waiting : null;
-  if (!wartend) return;
-  const neuStarten = () => location.reload();
-  dienste.addEventListener('controllerchange', neuStarten);
-  wartend.postMessage('uebernehmen');
-  await new Promise((weiter) => setTimeout(weiter, kWartezeitMs));
-  dienste.removeEventListener('controllerchange', neuStarten);
+  const neue = dienste?.controller ? (await dienste.getRegistration())?.waiting : null;
+  if (!neue || eingabeWartet()) return;
+  let uebernommen;
+  await new Promise((weiter) => {
+    const uhr = setTimeout(weiter, kWartezeitMs);
+    uebernommen = () => {
+      if (!eingabeWartet()) {
+        location.reload();
+        return;
+      }
+      clearTimeout(uhr);
+      weiter();
+    };
+    dienste.addEventListener('controllerchange', uebernommen);
+    neue.postMessage('uebernehmen');
+  });
+  dienste.removeEventListener('controllerchange', uebernommen);
 }

@@ -27,7 +27,9 @@ const ERSTES_SKRIPT = '/.pruefung/erstes.js';
 // - `getrennt`: when true, every connection is dropped unanswered, as with no network;
 // - `erstesSkript`: a script that every HTML page runs first, before its own scripts, or '' for none;
 // - `fehlend`: paths answered with 404; `ersetzt`: paths answered with other content (a Map);
-// - `zurueckhalten`: { pfade, bis }: those paths answered only once the promise `bis` has settled;
+// - `zurueckhalten`: { pfade, bis, angefangen }: those paths answered only once the promise `bis`
+//   has settled; with `angefangen`, the first half of each is sent at once, as from a network that
+//   stalls half-way;
 // - `richtlinie`: a Content-Security-Policy sent with every HTML page beside the page's own, or ''.
 export function dienen(ordner) {
   const server = createServer(async (anfrage, antwort) => {
@@ -37,7 +39,8 @@ export function dienen(ordner) {
       anfrage.socket.destroy();
       return;
     }
-    if (server.zurueckhalten?.pfade.includes(pfad)) await server.zurueckhalten.bis;
+    const halten = server.zurueckhalten?.pfade.includes(pfad) ? server.zurueckhalten : null;
+    if (halten && !halten.angefangen) await halten.bis;
     if (server.fehlend.has(pfad)) {
       antwort.writeHead(404, { 'content-type': 'text/plain' });
       antwort.end('nicht gefunden');
@@ -64,7 +67,12 @@ export function dienen(ordner) {
     const kopf = { 'content-type': art, 'cache-control': 'no-cache' };
     if (server.richtlinie && art.startsWith('text/html')) kopf['content-security-policy'] = server.richtlinie;
     antwort.writeHead(200, kopf);
-    antwort.end(inhalt);
+    if (halten?.angefangen) {
+      const ganz = Buffer.from(inhalt);
+      antwort.write(ganz.subarray(0, ganz.length >> 1));
+      await halten.bis;
+      antwort.end(ganz.subarray(ganz.length >> 1));
+    } else antwort.end(inhalt);
   });
   Object.assign(server, { anfragen: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null, richtlinie: '' });
   return new Promise((resolve, reject) => {

@@ -10,8 +10,8 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  attribut, bereit, fuerDieDatei, site, startGroesse, klick, losGehen, mitte, rechteck, tabZu, text, wasmVerweigert, warteBis,
-  zeigtModell, zustand,
+  attribut, bereit, fuerDieDatei, site, startGroesse, klick, losGehen, mitte, rechteck, sichtbar, tabZu, text, wasmVerweigert,
+  warteBis, zeigtModell, zustand,
 } from './hilfen.mjs';
 import { dienen } from './dienen.mjs';
 import { motor, motorSkript, ohne } from './treiber.mjs';
@@ -66,11 +66,59 @@ describe('while the model loads', () => {
   });
 });
 
+describe('a start that stalls', () => {
+  test('a model that never finishes: some seconds after the frame, a notice beside it says the page still loads and offers to load it again; a model that comes after the notice takes what was done', async () => {
+    const page = await umgebung.browser.neueSeite(startGroesse);
+    umgebung.server.erstesSkript = motorSkript;
+    const anhalten = () => {
+      let freigeben;
+      const bis = new Promise((weiter) => (freigeben = weiter));
+      umgebung.server.zurueckhalten = { pfade: ['/steinrahmen.wasm', '/steinrahmen-js.js'], bis, angefangen: true };
+      return freigeben;
+    };
+    const notiz = () => !document.getElementById('Meldung_LaedtNoch').hidden;
+    try {
+      let freigeben = anhalten();
+      await losGehen(page, umgebung.adresse);
+      await klick(page, 'Stein_5');
+      assert.equal(await page.auswerten(notiz), false);
+      await warteBis(page, notiz, undefined, 15000);
+      assert.ok(await sichtbar(page, 'Steinrahmen'), 'the frame stays');
+      assert.ok(await sichtbar(page, 'NeuLaden'));
+      // The model arrives after all: the notice goes, and the stone laid meanwhile is there.
+      freigeben();
+      await bereit(page);
+      assert.equal(await page.auswerten(notiz), false);
+      assert.deepEqual((await zustand(page)).anzahl, [1, 0, 0, 0]);
+
+      // Stalled again: the notice's button loads the page again, which then starts.
+      freigeben = anhalten();
+      await page.auswerten(() => {
+        window.pruefVorher = true;
+      });
+      await page.auswerten(() => location.reload());
+      await warteBis(page, () => window.pruefVorher === undefined && document.getElementById('Meldung_LaedtNoch') !== null);
+      await warteBis(page, notiz, undefined, 15000);
+      await page.auswerten(() => {
+        window.pruefVorher = true;
+      });
+      await klick(page, 'NeuLaden');
+      await warteBis(page, () => window.pruefVorher === undefined && document.getElementById('Meldung_LaedtNoch') !== null);
+      freigeben();
+      await bereit(page);
+      assert.equal(await page.auswerten(notiz), false);
+      assert.deepEqual(await page.fehlerLesen(), []);
+    } finally {
+      umgebung.server.zurueckhalten = null;
+    }
+  });
+});
+
 // Each way a start can fail, and what the page says then; where a file has a stand-in (the model as
-// JavaScript for the WebAssembly), the page works.
+// JavaScript for the WebAssembly or its loader), the page works.
 const kaputt = Buffer.from('export default ((');
 const faelle = [
-  { name: 'the model loader missing', fehlend: ['/steinrahmen.js'], meldung: 'Meldung_NichtGeladen' },
+  { name: 'the model loader missing: the JavaScript model stands in', fehlend: ['/steinrahmen.js'], meldung: null },
   { name: 'the WebAssembly missing: the JavaScript model stands in', fehlend: ['/steinrahmen.wasm'], meldung: null },
   { name: 'the WebAssembly damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.wasm': Buffer.from('kaputt') }, meldung: null },
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
@@ -82,7 +130,8 @@ const faelle = [
     fehlend: [`/${d}`],
     meldung: 'Meldung_NichtGeladen',
   })),
-  { name: 'the model loader damaged', ersetzt: { '/steinrahmen.js': kaputt }, meldung: 'Meldung_NichtGeladen' },
+  { name: 'the model loader damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.js': kaputt }, meldung: null },
+  { name: 'the model loader damaged and the JavaScript model missing', ersetzt: { '/steinrahmen.js': kaputt }, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   {
     name: 'an exception at the start',
     zuerst: "HTMLDialogElement.prototype.addEventListener = () => { throw new Error('kaputt'); };",

@@ -15,9 +15,9 @@ import { setTimeout as warten } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
 import {
-  bereit, fuerDieDatei, klick, roh, seiteOeffnen, site, siteSchreiben, warteBis, zeigtModell, zustand,
+  bereit, fuerDieDatei, klick, losGehen, roh, seiteOeffnen, site, siteSchreiben, wasmVerweigert, warteBis, zeigtModell, zustand,
 } from './hilfen.mjs';
-import { ohne } from './treiber.mjs';
+import { motor, ohne } from './treiber.mjs';
 
 // A copy of the site, and of the build's raw files, from which the test builds new versions.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-offline-'));
@@ -166,6 +166,82 @@ describe('offline and updates', () => {
     await arbeitet(drei);
     await warteBis(drei, async () => (await caches.keys()).length === 1);
     await alt.schliessen();
+  });
+
+  test('on a start that the worker serves, with a new version waiting to take over, each cell clicked from the first frame until after ready holds one stone', async (t) => {
+    const alt = await klientOeffnen();
+    const zellenJeFeld = (await zustand(alt)).inhalt[0].length;
+    // The new version's worker takes two seconds to take over, which the start waits for: clicks
+    // come meanwhile, even in an engine that starts at once from the worker's cache.
+    neueVersion('vier');
+    const dienst = join(ordner, 'dienst.js');
+    const sofort = "if (e.data === 'uebernehmen') self.skipWaiting();";
+    assert.ok(readFileSync(dienst, 'utf8').includes(sofort));
+    writeFileSync(dienst, readFileSync(dienst, 'utf8').replace(sofort, "if (e.data === 'uebernehmen') setTimeout(() => self.skipWaiting(), 2000);"));
+    await alt.auswerten(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await warteBis(alt, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, undefined, 10000);
+    const page = await alt.neuerTab();
+    if (page.drosseln) await page.drosseln(6);
+    else t.diagnostic(`${motor}: its automation can't slow the processor`);
+    await losGehen(page, umgebung.adresse);
+    // Clicks from the first frame on, while the start waits for the new version to take over, until
+    // five after the page is ready.
+    const geklickt = [];
+    let vorBereit = 0;
+    let nachBereit = 0;
+    const istBereit = () => page.auswerten(() => document.documentElement.dataset.bereit === '1');
+    for (let i = 0; i < zellenJeFeld && nachBereit < 5; ++i) {
+      if (!(await istBereit().catch(() => false))) ++vorBereit;
+      try {
+        await klick(page, `Stein_${i}`);
+      } catch (e) {
+        // A start that took over before the first click starts again, which the click can meet; a
+        // start that has taken a click never does.
+        assert.deepEqual(geklickt, [], `the page started again after taking input: ${e.message}`);
+        await warteBis(page, () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true);
+        --i;
+        continue;
+      }
+      geklickt.push(i);
+      if (await istBereit()) ++nachBereit;
+    }
+    assert.ok(vorBereit > 0, 'the page was ready before the first click');
+    await bereit(page);
+    const z = await zustand(page);
+    assert.equal(z.inhalt[0].slice(0, geklickt.length), '1'.repeat(geklickt.length));
+    assert.equal(z.anzahl[0], geklickt.length);
+    // Having taken input, it ran one version whole and did not start again; the new one runs at the
+    // next start.
+    const v = await version(page);
+    assert.equal(v.css, v.js);
+    await zeigtModell(page);
+    await page.schliessen();
+    await alt.schliessen();
+  });
+
+  test('a page of one version never runs a file of the next: its JavaScript model, asked for after a deploy, fails its start, and the next start runs the new version whole', { skip: ohne('wasmRichtlinie') }, async () => {
+    const richtlinie = wasmVerweigert.richtlinie;
+    const erste = await seiteOeffnen(umgebung, { wieGebaut: true, richtlinie });
+    await erste.auswerten(() => navigator.serviceWorker.ready);
+    // A new version whose JavaScript model differs too, deployed before the open page's next start
+    // asks its worker for its own.
+    appendFileSync(join(rohKopie, 'steinrahmen-js.js'), `\ndocument.documentElement.dataset.jsModell = 'fuenf';\n`);
+    neueVersion('fuenf');
+    await erste.neuLaden();
+    await warteBis(erste, () => !document.getElementById('Meldung_NichtGeladen').hidden, undefined, 10000);
+    assert.equal(await erste.auswerten(() => document.documentElement.dataset.jsModell ?? null), null);
+    // Loaded again, as the notice asks, once the browser has found the new version, it comes to run
+    // that one whole.
+    await warteBis(erste, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, undefined, 10000);
+    for (let i = 0; i < 3 && (await version(erste)).js !== 'fuenf'; ++i) {
+      await erste.neuLaden();
+      await warteBis(erste, () => document.documentElement.dataset.bereit === '1' || !document.getElementById('Meldung_NichtGeladen').hidden, undefined, 10000);
+    }
+    await bereit(erste);
+    assert.deepEqual(await version(erste), ganz('fuenf'));
+    assert.equal(await erste.auswerten(() => document.documentElement.dataset.jsModell), 'fuenf');
+    await arbeitet(erste);
+    await erste.schliessen();
   });
 
   test('the withdrawing worker, put in place of the page\'s, takes the page off the device', async () => {

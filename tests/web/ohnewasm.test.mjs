@@ -22,7 +22,8 @@ const geholt = async (page) =>
     .filter((d) => !d.startsWith('.pruefung/'));
 
 describe('WebAssembly refused', () => {
-  test('the model runs as JavaScript: a click lays a stone, the dialog sets a count, a bundle completes', async () => {
+  test('the model runs as JavaScript, fetched alone: a click lays a stone, the dialog sets a count, a bundle completes', async () => {
+    const vorher = umgebung.server.anfragen.length;
     const page = await seiteOeffnen(umgebung, wasmVerweigert);
     // The smallest module there is, which any browser that allows WebAssembly compiles.
     const kompiliert = () => {
@@ -34,6 +35,9 @@ describe('WebAssembly refused', () => {
     };
     assert.notEqual(await page.auswerten(kompiliert), true);
     assert.ok((await geholt(page)).includes('steinrahmen-js.js'));
+    // What the server sent: neither the WebAssembly nor its loader.
+    const gesendet = umgebung.server.anfragen.slice(vorher);
+    assert.deepEqual(gesendet.filter((a) => /^GET \/steinrahmen(\.js|\.wasm|-js\.js)$/.test(a)), ['GET /steinrahmen-js.js']);
 
     await klick(page, 'Stein_5');
     assert.equal((await zustand(page)).inhalt[0][5], '1');

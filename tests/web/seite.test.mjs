@@ -390,7 +390,7 @@ describe('scaling', () => {
 });
 
 describe('privacy', () => {
-  test('the page fetches only its own files and keeps nothing', async () => {
+  test('the page fetches only its own files and keeps nothing but the board, in its tab', async () => {
     const page = await seiteOeffnen(umgebung);
     await klick(page, 'Stein_0');
     await klick(page, 'Zahl_0');
@@ -400,7 +400,7 @@ describe('privacy', () => {
     const anfragen = await page.auswerten(() => performance.getEntriesByType('resource').map((e) => e.name));
     console.log(`requests: ${anfragen.join(' ')}`);
     for (const url of anfragen) assert.equal(new URL(url).origin, eigene, url);
-    assert.deepEqual(await page.auswerten(() => [document.cookie, localStorage.length, sessionStorage.length]), ['', 0, 0]);
+    assert.deepEqual(await page.auswerten(() => [document.cookie, localStorage.length, Object.keys(sessionStorage)]), ['', 0, ['steinrahmen']]);
     // The policy at work: no inline script, no style attribute, no other address; WebAssembly is
     // allowed, or nothing above would have worked. (Code run by the test driver is exempt from the
     // policy, so eval can't be tried from here.)

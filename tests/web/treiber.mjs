@@ -19,6 +19,7 @@
 // - `finger`: real touch points, each { x, y, id }; `runter`, `bewegen` and `hoch` take every finger
 //   still down after the step, `abbrechen()` takes them away as the platform does. `finger` is null
 //   where the engine's automation can't make touch; `abbrechen` likewise;
+// - `drosseln(faktor)`: the processor slowed that many times, or null where the engine can't;
 // - `bild()`: the viewport as PNG; `fehlerLesen()`: the page's uncaught errors and console errors
 //   (null where the engine can't collect them in this page);
 // - `zugang()`: the accessibility tree, as a list of { rolle, name, live, text }: live is the

@@ -173,6 +173,8 @@ async function seite(motor, page, tab, schliessen, context) {
     tasten: tastatur(motor, page.keyboard),
     finger,
     bild: () => page.screenshot({ type: 'png' }),
+    // The processor slowed `faktor` times, as on an old tablet; Chromium's protocol only.
+    drosseln: motor === 'chromium' ? (faktor) => page.emulateCPUThrottling(faktor) : null,
     zugang: motor === 'chromium' ? await chromiumZugang(page) : null,
     neuerTab: tab,
     // Another tab in front hides the page, as a child's switch to the camera does; the page's own

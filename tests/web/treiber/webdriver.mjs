@@ -226,6 +226,7 @@ async function seite(sitzung, fenster, breite, hoehe) {
     // What this engine's automation can't do (../treiber.mjs says why).
     finger: null,
     zugang: null,
+    drosseln: null,
     // WebKit's snapshot is of the last frame painted: two frames on, the page's last change is in it.
     bild: async () => {
       await auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));

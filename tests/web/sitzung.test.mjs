@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The board kept in the tab: a reload (as a browser's start after it threw the tab away in the
+// background is) finds the stones, counts, colour and a move under way as they were; a new tab starts
+// empty; a kept text the model refuses, and storage the browser refuses, leave a working empty frame.
+
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { bereit, fuerDieDatei, klick, seiteOeffnen, warteBis, zeigtModell, zustand } from './hilfen.mjs';
+
+const umgebung = fuerDieDatei();
+const kSchluessel = 'steinrahmen';
+
+// What a reload must bring back: everything but the blink's phase.
+const bleibend = ({ inhalt, farben, anzahl, aktivFarbe, wartet }) => ({ inhalt, farben, anzahl, aktivFarbe, wartet });
+
+describe('the board kept in the tab', () => {
+  test('a reload brings back stones, marks, counts, the colour and an unbundle under way, which then completes; a new tab starts empty', async () => {
+    const page = await seiteOeffnen(umgebung);
+    for (let i = 0; i < 3; ++i) await klick(page, 'MehrWeniger_0_auf');
+    await klick(page, 'Stein_1', { taste: 'rechts' });
+    await klick(page, 'AktivFarbe_1');
+    await klick(page, 'Stein_100');
+    await klick(page, 'Stein_100', { taste: 'rechts' });
+    await klick(page, 'EntBndln_1');
+    // One of the ten new stones laid in the ones.
+    await klick(page, 'Stein_50');
+    const vorher = await zustand(page);
+    assert.deepEqual(vorher.anzahl, [4, 1, 0, 0]);
+    assert.equal(vorher.wartet, true);
+
+    await page.neuLaden();
+    await bereit(page);
+    assert.deepEqual(bleibend(await zustand(page)), bleibend(vorher));
+    await zeigtModell(page);
+    // It blinks again, and the nine stones still missing complete it.
+    await warteBis(page, () => document.getElementById('EntBndln_1').textContent === '', undefined, 2000);
+    await warteBis(page, () => document.getElementById('EntBndln_1').textContent === '-->', undefined, 2000);
+    for (let i = 0; i < 9; ++i) await klick(page, 'MehrWeniger_0_auf');
+    const danach = await zustand(page);
+    assert.deepEqual(danach.anzahl, [13, 0, 0, 0]);
+    assert.equal(danach.wartet, false);
+    await zeigtModell(page);
+    assert.deepEqual(await page.fehlerLesen(), []);
+
+    // A new tab of the same browser starts with an empty frame.
+    const neu = await page.neuerTab();
+    await neu.gehe(umgebung.adresse);
+    await bereit(neu);
+    const leer = await zustand(neu);
+    assert.deepEqual(leer.anzahl, [0, 0, 0, 0]);
+    assert.ok(leer.inhalt.every((feld) => /^0+$/.test(feld)));
+    await neu.schliessen();
+    await page.schliessen();
+  });
+
+  test('a kept text the model refuses is dropped, and the frame starts empty and works', async () => {
+    const page = await seiteOeffnen(umgebung, { zuerst: `sessionStorage.setItem('${kSchluessel}', 'SR1|kaputt');` });
+    assert.deepEqual((await zustand(page)).anzahl, [0, 0, 0, 0]);
+    assert.equal(await page.auswerten((k) => sessionStorage.getItem(k), kSchluessel), null);
+    await klick(page, 'Stein_0');
+    assert.deepEqual((await zustand(page)).anzahl, [1, 0, 0, 0]);
+    assert.deepEqual(await page.fehlerLesen(), []);
+    await page.schliessen();
+  });
+
+  test('where the browser refuses the storage, the page works and says nothing', async () => {
+    const verweigert = `Object.defineProperty(window, 'sessionStorage', {
+      get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+    });`;
+    const page = await seiteOeffnen(umgebung, { zuerst: verweigert });
+    await klick(page, 'Stein_0');
+    await klick(page, 'MehrWeniger_1_auf');
+    assert.deepEqual((await zustand(page)).anzahl, [1, 1, 0, 0]);
+    await zeigtModell(page);
+    await page.neuLaden();
+    await bereit(page);
+    assert.deepEqual((await zustand(page)).anzahl, [0, 0, 0, 0]);
+    assert.deepEqual(await page.fehlerLesen(), []);
+    await page.schliessen();
+  });
+});

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeps the child's board in the tab: the model's state as its text in the tab's sessionStorage after
+// each change, read back at the start. So a reload, a tab the browser threw away in the background
+// and back/forward find the board as it was; a new tab or window starts empty, as the program does.
+// Where the browser refuses the storage, the page works as without it and says nothing.
+
+import { rahmen } from './modell.js';
+
+const kSchluessel = 'steinrahmen';
+let gesichert = null;
+
+// Takes the kept board, if the tab holds one the model accepts; a text it refuses is dropped.
+export function zustandHolen() {
+  try {
+    const text = sessionStorage.getItem(kSchluessel);
+    if (text === null) return;
+    if (rahmen.ZustandLesen(text)) gesichert = text;
+    else sessionStorage.removeItem(kSchluessel);
+  } catch {
+    // No storage here.
+  }
+}
+
+// Keeps the board as it is now, when it has changed.
+export function zustandSichern() {
+  const text = rahmen.ZustandText();
+  if (text === gesichert) return;
+  try {
+    sessionStorage.setItem(kSchluessel, text);
+    gesichert = text;
+  } catch {
+    // No storage here, or it is full: the board lives as long as the page.
+  }
+}
