@@ -50,6 +50,8 @@ describe('the keys on the cells', () => {
 
   for (const fall of faelle) {
     test(fall.name, { skip: /\bMenu\b/.test(fall.folge) && ohne('menuetaste') }, async () => {
+      // An empty frame for each case: the board the tab keeps is dropped before the page loads again.
+      await page.auswerten(() => sessionStorage.clear());
       await page.neuLaden();
       await bereit(page);
       if (fall.wartet) {
