@@ -10,11 +10,22 @@ import { brett, zelle } from './steuer.js';
 // click on what it hits. The browser would hold a finger's events on the cell it came down on; let
 // go, each event comes to the cell under the finger, found by the browser's own hit test, and the
 // window hears them all, wherever the finger goes.
+// A hold counts from the moment the finger came down, not from when the model saw it: a finger held
+// through the start is a hold. `haltFrist` is when the hold of the finger the gesture follows falls
+// due; an event of any finger from then on finds the hold made first, and the timer makes it for a
+// finger that stays.
 let haltUhr = 0;
+let haltFrist = Infinity;
 const haltenEnde = (beruehrung) => {
   if (beruehrung.haltenMoeglich()) return;
   clearTimeout(haltUhr);
   haltUhr = 0;
+  haltFrist = Infinity;
+};
+const faellig = (beruehrung, zeit) => {
+  if (zeit < haltFrist) return;
+  haltFrist = Infinity;
+  beruehrung.gehalten();
 };
 brett.addEventListener('pointerdown', (e) => {
   if (e.pointerType === 'mouse') return;
@@ -22,18 +33,26 @@ brett.addEventListener('pointerdown', (e) => {
   e.preventDefault();
   if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
   const i = zelle(e);
+  const zeit = e.timeStamp;
   handeln(({ beruehrung, Beruehrung }) => {
+    faellig(beruehrung, zeit);
     // The browser's first finger of a touch is its primary one; another beside it makes a pinch.
     if (beruehrung.runter(e.pointerId, i, e.isPrimary)) {
-      haltUhr = setTimeout(() => handeln((modell) => modell.beruehrung.gehalten()), Beruehrung.kHaltezeitMs);
+      const frist = zeit + Beruehrung.kHaltezeitMs;
+      haltFrist = frist;
+      clearTimeout(haltUhr);
+      haltUhr = setTimeout(() => handeln((modell) => faellig(modell.beruehrung, frist)), Math.max(0, frist - performance.now()));
     }
+    haltenEnde(beruehrung);
   });
 });
 const finger = (art, wie) =>
   window.addEventListener(art, (e) => {
     if (e.pointerType === 'mouse') return;
     const i = zelle(e);
+    const zeit = e.timeStamp;
     handeln(({ beruehrung }) => {
+      faellig(beruehrung, zeit);
       wie(beruehrung, e, i);
       haltenEnde(beruehrung);
     });

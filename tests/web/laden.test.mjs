@@ -19,7 +19,7 @@ import { motor, motorSkript, ohne } from './treiber.mjs';
 const umgebung = fuerDieDatei();
 
 describe('while the model loads', () => {
-  test('clicks, keys and a finger held past the start all take effect, in order, once it is ready', async (t) => {
+  test('clicks, keys and a finger held through the start all take effect, in order, once it is ready; the finger as a hold', async (t) => {
     const page = await umgebung.browser.neueSeite(startGroesse);
     umgebung.server.erstesSkript = motorSkript;
     // The model's files come a second and a half after the page, or once the input below is done.
@@ -35,11 +35,16 @@ describe('while the model loads', () => {
       // The keyboard enters the cells at the current field's first, and lays a stone there.
       await tabZu(page, 'Brett');
       await page.tasten.druecken('Space');
-      // A finger comes down and stays: it moves on only once the page is ready, a sweep that lays a
-      // stone in every cell. Where the engine makes no touch, a mouse press stands in, which lays one.
+      // A finger comes down on a stone laid just before and stays longer than a hold takes, then moves
+      // on only once the page is ready: held through the start, it is a hold, which marks the stone,
+      // and its sweep marks (the cells after are empty). Where the engine makes no touch, a mouse
+      // press stands in, which lays one.
       const p = await mitte(page, 'Stein_30');
-      if (page.finger) await page.finger.runter([p]);
-      else {
+      if (page.finger) {
+        await klick(page, 'Stein_30');
+        await page.finger.runter([p]);
+        await warten(600);
+      } else {
         t.diagnostic(`${ohne('finger')}; a mouse press held past the start stands in`);
         await page.maus.bewegen(p.x, p.y);
         await page.maus.runter();
@@ -54,7 +59,7 @@ describe('while the model loads', () => {
       if (page.finger) {
         for (const i of [31, 32]) await page.finger.bewegen([await mitte(page, `Stein_${i}`)]);
         await page.finger.hoch([]);
-        gehalten = '111';
+        gehalten = '200';
       } else await page.maus.hoch();
       const soll = `1${'0'.repeat(10)}121${'0'.repeat(16)}${gehalten}`.padEnd(40, '0');
       assert.equal((await zustand(page)).inhalt[0].slice(0, 40), soll);
