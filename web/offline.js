@@ -9,18 +9,22 @@
 const dienste = navigator.serviceWorker;
 const kPruefenAlleMs = 60 * 60 * 1000;
 
-async function anmelden() {
-  const r = await dienste?.register('dienst.js').catch(() => null);
-  if (!r) return;
-  const pruefen = () => r.update().catch(() => {});
+// Looks for a new version of the worker the page registered, once it has.
+const pruefen = () =>
+  dienste
+    .getRegistration()
+    .then((r) => r?.update())
+    .catch(() => {});
+
+// The first install fetches every file once more, so it waits until the frame is drawn and the page
+// idle; the looks for a new version begin at once, so that a page shown again before then looks too.
+export function offlineBereitstellen() {
+  if (!dienste) return;
   setInterval(pruefen, kPruefenAlleMs);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'visible') pruefen();
   });
-}
-
-// The first install fetches every file once more, so it waits until the frame is drawn and the page idle.
-export function offlineBereitstellen() {
+  const anmelden = () => dienste.register('dienst.js').catch(() => {});
   if (window.requestIdleCallback) requestIdleCallback(anmelden, { timeout: 2000 });
   else setTimeout(anmelden, 500);
 }

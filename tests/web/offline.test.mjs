@@ -247,12 +247,13 @@ describe('offline and updates', () => {
   test('the withdrawing worker, put in place of the page\'s, takes the page off the device', async () => {
     const page = await klientOeffnen();
     assert.ok((await page.auswerten(() => caches.keys())).length > 0);
-    cpSync(fileURLToPath(new URL('../../packaging/web/abbau/dienst.js', import.meta.url)), join(ordner, 'dienst.js'));
-    // The browser's look for a new version; the page's own registration may have found it already.
-    await page.auswerten(async () => {
+    // A mark that the start the withdrawing worker makes clears, set before it is on the server.
+    await page.auswerten(() => {
       window.pruefVorher = true;
-      await (await navigator.serviceWorker.getRegistration())?.update();
     });
+    cpSync(fileURLToPath(new URL('../../packaging/web/abbau/dienst.js', import.meta.url)), join(ordner, 'dienst.js'));
+    // The browser's look for a new version; the page's own look may have found it already.
+    await page.auswerten(async () => (await navigator.serviceWorker.getRegistration())?.update()).catch(() => {});
     // It deletes the caches, unregisters itself and starts the page again, from the server, which no
     // worker controls. (That page registers the withdrawing worker again once it is idle, so the
     // registration itself is gone only for a moment.)
