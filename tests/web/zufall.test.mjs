@@ -102,8 +102,9 @@ async function zufallsLauf(seed, ereignisse, optionen = {}) {
     rechts: { nachher: zelleIn, soll: (z, i) => ({ ...zelleIn(z, i), inhalt: { 0: '0', 1: '2', 2: '1' }[zelleIn(z, i).inhalt] }) },
     pfeil: {
       nachher: (z, { feld }) => z.anzahl[feld],
-      // Up lays one unless the field's last place holds a stone; down takes one unless it is empty.
-      soll: (z, { feld, auf }) => z.anzahl[feld] + (auf ? (z.inhalt[feld].at(-1) === '0' ? 1 : 0) : z.anzahl[feld] > 0 ? -1 : 0),
+      // Up lays one unless the field's last place holds a stone; down takes one unless the field holds
+      // none (its count may say otherwise after the dialog rounded it).
+      soll: (z, { feld, auf }) => z.anzahl[feld] + (auf ? (z.inhalt[feld].at(-1) === '0' ? 1 : 0) : /[^0]/.test(z.inhalt[feld]) ? -1 : 0),
     },
     farbe: { nachher: (z) => gewaehlt(z), soll: (_, i) => String(i + 1) },
   };
