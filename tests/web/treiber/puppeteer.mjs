@@ -75,7 +75,12 @@ export async function starten(motor, { farben = null } = {}) {
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
       const tab = async () => {
-        const page = await context.newPage();
+        // Seen once in Firefox with four pages made at a time: the new tab's context discarded as it
+        // was made. It is made once more.
+        const page = await context.newPage().catch((e) => {
+          if (!/DiscardedBrowsingContext|no such frame/.test(e.message)) throw e;
+          return context.newPage();
+        });
         await page.setViewport({ width: breite, height: hoehe, hasTouch: motor === 'chromium' });
         // Chromium emulates the system's forced colours for each page, through the DevTools protocol.
         if (schema && motor === 'chromium') {
