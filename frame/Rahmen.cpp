@@ -342,17 +342,80 @@ std::vector<Ansage> Rahmen::AnsagenAbholen()
     return std::exchange(ansagen_, {});
 }
 
+namespace {
+
+// What a position with these state and colour digits shows. An empty position's colour digit is the
+// last stone's, and shows nothing.
+Belegung belegung(char zustand, char farbe)
+{
+    if (zustand == Rahmen::kLeer)
+        return {};
+    return {ziffernWert(farbe), zustand == Rahmen::kMarkiert};
+}
+
+}  // namespace
+
 Belegung Rahmen::BelegungAn(int index) const
 {
     if (!steinGueltig(index))
         return {};
     const auto feld = static_cast<std::size_t>(index / kSteine);
     const auto pos = static_cast<std::size_t>(index % kSteine);
-    const char zustand = feldInhalt_[feld][pos];
-    // An empty position's colour digit is the last stone's, and shows nothing.
-    if (zustand == kLeer)
-        return {};
-    return {ziffernWert(feldFarben_[feld][pos]), zustand == kMarkiert};
+    return belegung(feldInhalt_[feld][pos], feldFarben_[feld][pos]);
+}
+
+Aenderungen Rahmen::AenderungenAbholen()
+{
+    Gezeigt& g = gezeigt_;
+    Aenderungen a;
+    for (std::size_t f = 0; f < kFelder; ++f) {
+        if (g.bekannt && feldInhalt_[f] == g.inhalt[f] && feldFarben_[f] == g.farben[f])
+            continue;
+        a.zustand = true;
+        for (std::size_t p = 0; p < kSteine; ++p) {
+            if (!g.bekannt
+                || belegung(feldInhalt_[f][p], feldFarben_[f][p]) != belegung(g.inhalt[f][p], g.farben[f][p]))
+                a.zellen.push_back(static_cast<int>(f * kSteine + p));
+        }
+        g.inhalt[f] = feldInhalt_[f];
+        g.farben[f] = feldFarben_[f];
+    }
+    for (std::size_t f = 0; f < kFelder; ++f) {
+        if (!g.bekannt || feldAnzahl_[f] != g.anzahl[f])
+            a.felder.push_back(static_cast<int>(f));
+    }
+    g.anzahl = feldAnzahl_;
+
+    // The buttons show the captions, the chosen colour and a move under way with its target and the
+    // stones it lacks; the target and start of no move show nothing and are not kept.
+    const int fehlend = FehlendeSteine();
+    const std::int16_t zielFeld = Wartet() ? zielFeld_ : std::int16_t{-1};
+    const std::int16_t zielStart = Wartet() ? zielStart_ : std::int16_t{-1};
+    a.knoepfe = !g.bekannt || aktivFarbeCaption_ != g.aktivFarbeCaption || bndlnCaption_ != g.bndlnCaption
+                || entBndlnCaption_ != g.entBndlnCaption || aktuelleFarbe_ != g.aktuelleFarbe
+                || bndlnAktiv_ != g.bndlnAktiv || entBndlnAktiv_ != g.entBndlnAktiv || zielFeld != g.zielFeld
+                || fehlend != g.fehlend || timer1Enabled_ != g.timer1Enabled;
+    // The state text holds the counts, the colour, the cell last clicked and a move with its start;
+    // the blink's captions are not in it.
+    a.zustand = a.zustand || !g.bekannt || !a.felder.empty() || aktuelleFarbe_ != g.aktuelleFarbe
+                || bndlnAktiv_ != g.bndlnAktiv || entBndlnAktiv_ != g.entBndlnAktiv || zielFeld != g.zielFeld
+                || zielStart != g.zielStart || Feldnr != g.feldnr || letzterStein_ != g.letzterStein;
+    if (a.knoepfe) {
+        g.aktivFarbeCaption = aktivFarbeCaption_;
+        g.bndlnCaption = bndlnCaption_;
+        g.entBndlnCaption = entBndlnCaption_;
+    }
+    g.aktuelleFarbe = aktuelleFarbe_;
+    g.bndlnAktiv = bndlnAktiv_;
+    g.entBndlnAktiv = entBndlnAktiv_;
+    g.zielFeld = zielFeld;
+    g.zielStart = zielStart;
+    g.fehlend = fehlend;
+    g.timer1Enabled = timer1Enabled_;
+    g.feldnr = Feldnr;
+    g.letzterStein = letzterStein_;
+    g.bekannt = true;
+    return a;
 }
 
 namespace {
@@ -427,6 +490,8 @@ bool Rahmen::ZustandLesen(std::string_view text)
     Rahmen neu;
     if (!neu.zustandV1Lesen(text) || !neu.erreichbar() || neu.ZustandText() != text)
         return false;
+    // What the face was handed stays: the next record names whatever the text changed.
+    neu.gezeigt_ = std::move(gezeigt_);
     *this = std::move(neu);
     return true;
 }

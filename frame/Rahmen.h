@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Aenderungen.h"
 #include "Ansage.h"
 #include "Belegung.h"
 #include "Eingabe.h"
@@ -101,6 +102,10 @@ public:
     // of a later version) changes nothing, and gives false.
     bool ZustandLesen(std::string_view text);
 
+    // What changed since the last call, in one record, for the face to redraw exactly that. The first
+    // call after construction names everything: a face that has drawn nothing yet draws it all.
+    Aenderungen AenderungenAbholen();
+
     // What happened since the last call that a screen reader is told, oldest first; the faces take
     // it after each event they pass on.
     std::vector<Ansage> AnsagenAbholen();
@@ -157,4 +162,26 @@ private:
     std::array<std::string, kFelder> entBndlnCaption_;  // 1..3 used
     Veraendern verndr_;
     std::vector<Ansage> ansagen_;
+
+    // What the face was last handed, as AenderungenAbholen compares it: the parts of the state that
+    // show, and those that only the state text holds.
+    struct Gezeigt {
+        bool bekannt = false;  // nothing handed over yet
+        std::array<std::string, kFelder> inhalt;
+        std::array<std::string, kFelder> farben;
+        std::array<std::int16_t, kFelder> anzahl{};
+        std::array<std::string, 2> aktivFarbeCaption;
+        std::array<std::string, kFelder - 1> bndlnCaption;
+        std::array<std::string, kFelder> entBndlnCaption;
+        char aktuelleFarbe = 0;
+        bool bndlnAktiv = false;
+        bool entBndlnAktiv = false;
+        std::int16_t zielFeld = 0;
+        std::int16_t zielStart = 0;
+        int fehlend = 0;
+        bool timer1Enabled = false;
+        int feldnr = 0;
+        std::int16_t letzterStein = 0;
+    };
+    Gezeigt gezeigt_;
 };

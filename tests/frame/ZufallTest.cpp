@@ -97,6 +97,69 @@ std::string pruefe(const Rahmen& r, bool zahlenSauber, const std::string& quelle
     return fehler.str();
 }
 
+// A face that redraws only what each change record names. After every event it must show what the
+// frame holds, and whatever a record names must have changed.
+class Gesicht {
+public:
+    std::string nachEreignis(Rahmen& r)
+    {
+        std::ostringstream fehler;
+        const Aenderungen a = r.AenderungenAbholen();
+        for (int i : a.zellen) {
+            if (bekannt_ && zellen_.at(std::size_t(i)) == r.BelegungAn(i))
+                fehler << "cell " << i << " named, unchanged; ";
+            zellen_.at(std::size_t(i)) = r.BelegungAn(i);
+        }
+        for (int f : a.felder) {
+            if (bekannt_ && anzahl_.at(std::size_t(f)) == r.FeldAnzahl(f))
+                fehler << "count " << f << " named, unchanged; ";
+            anzahl_.at(std::size_t(f)) = r.FeldAnzahl(f);
+        }
+        const std::string knoepfe = knoepfeVon(r);
+        if (bekannt_ && a.knoepfe != (knoepfe != knoepfe_))
+            fehler << "the buttons " << (a.knoepfe ? "named, unchanged; " : "changed, not named; ");
+        knoepfe_ = knoepfe;
+        const std::string zustand = r.ZustandText();
+        if (bekannt_ && a.zustand != (zustand != zustand_))
+            fehler << "the state text " << (a.zustand ? "named, unchanged; " : "changed, not named; ");
+        zustand_ = zustand;
+        for (int i = 0; i < Rahmen::kFelder * Rahmen::kSteine; ++i) {
+            if (zellen_.at(std::size_t(i)) != r.BelegungAn(i))
+                fehler << "cell " << i << " changed, not named; ";
+        }
+        for (int f = 0; f < Rahmen::kFelder; ++f) {
+            if (anzahl_.at(std::size_t(f)) != r.FeldAnzahl(f))
+                fehler << "count " << f << " changed, not named; ";
+        }
+        if (!bekannt_ && !(a.knoepfe && a.zustand))
+            fehler << "a new frame's first record does not name everything; ";
+        bekannt_ = true;
+        return fehler.str();
+    }
+
+    // A new frame, which this face has not seen.
+    void vergessen() { bekannt_ = false; }
+
+private:
+    // Everything the buttons show or say of a move under way.
+    static std::string knoepfeVon(const Rahmen& r)
+    {
+        std::ostringstream s;
+        s << r.AktivFarbeCaption(0) << '|' << r.AktivFarbeCaption(1) << '|' << r.AktuelleFarbe() << '|'
+          << r.BndlnAktiv() << r.EntBndlnAktiv() << r.Timer1Enabled() << '|' << (r.Wartet() ? r.ZielFeld() : -1) << '|'
+          << r.FehlendeSteine();
+        for (int i = 0; i < Rahmen::kFelder - 1; ++i)
+            s << '|' << r.BndlnCaption(i) << '|' << r.EntBndlnCaption(i + 1);
+        return s.str();
+    }
+
+    bool bekannt_ = false;
+    std::array<Belegung, std::size_t{Rahmen::kFelder} * Rahmen::kSteine> zellen_{};
+    std::array<int, Rahmen::kFelder> anzahl_{};
+    std::string knoepfe_;
+    std::string zustand_;
+};
+
 std::uint64_t startwert()
 {
     if (const char* s = std::getenv("STEINRAHMEN_SEED"))
@@ -126,6 +189,7 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     // A frame restored from the state text now and then, which takes every event after that too:
     // it must go on exactly as the frame it came from.
     Rahmen zwilling;
+    Gesicht gesicht;
     int wiederhergestellt = 0;
     constexpr int kWiederherstellenAlle = 997;
     const auto beide = [&](auto&& ereignis) {
@@ -198,7 +262,7 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
             ++vollendet;
         warteteVorher = wartet;
 
-        const std::string fehler = pruefe(r, zahlenSauber, quelle);
+        const std::string fehler = pruefe(r, zahlenSauber, quelle) + gesicht.nachEreignis(r);
         if (!fehler.empty())
             FAIL() << "after event " << schritt << " (kind " << art << "): " << fehler;
 
@@ -206,6 +270,7 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
         // are checked against stones; the second half lets them drift apart.
         if (!zahlenSauber && schritt < schrittZahl / 2) {
             r = Rahmen();
+            gesicht.vergessen();
             zwilling = Rahmen();
             zahlenSauber = true;
             warteteVorher = false;
