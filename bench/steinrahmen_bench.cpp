@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <array>
 #include <memory>
 #include <random>
 
@@ -97,6 +98,48 @@ void fegenBoden(benchmark::State& state)
     }
 }
 BENCHMARK(fegenBoden)->Name("sweep/floor")->Unit(benchmark::kMillisecond);
+
+// What a face does after each Ctrl move of a sweep to learn what to redraw, with the model's handler:
+// before, it asked for all 400 cells and compared each with what it showed; now it takes the model's
+// record of what changed. One iteration is one move, which lays or takes a stone.
+constexpr int kZellen = Rahmen::kFelder * Rahmen::kSteine;
+
+void fegenJedeZelle(benchmark::State& state)
+{
+    Rahmen r;
+    std::array<Belegung, kZellen> gezeigt{};
+    int i = 0;
+    int neu = 0;
+    for (auto _ : state) {
+        r.Stein_MouseMove(i, Umschalt::Ctrl);
+        i = (i + 1) % kZellen;
+        for (int z = 0; z < kZellen; ++z) {
+            const Belegung b = r.BelegungAn(z);
+            if (b != gezeigt.at(std::size_t(z))) {
+                gezeigt.at(std::size_t(z)) = b;
+                ++neu;
+            }
+        }
+        benchmark::DoNotOptimize(neu);
+    }
+}
+BENCHMARK(fegenJedeZelle)->Name("redraw/every cell");
+
+void fegenAenderungen(benchmark::State& state)
+{
+    Rahmen r;
+    r.AenderungenAbholen();
+    int i = 0;
+    int neu = 0;
+    for (auto _ : state) {
+        r.Stein_MouseMove(i, Umschalt::Ctrl);
+        i = (i + 1) % kZellen;
+        for (const int z : r.AenderungenAbholen().zellen)
+            neu += r.BelegungAn(z).farbe;
+        benchmark::DoNotOptimize(neu);
+    }
+}
+BENCHMARK(fegenAenderungen)->Name("redraw/changed");
 
 // The window resized from its start size to a projector's 1920 x 1080 and back, each time laid out
 // anew and repainted whole; one iteration is one resize.

@@ -72,8 +72,6 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
         }
     }
 
-    gezeigt_.fill(Belegung{-1, false});
-
     halten_->setObjectName(QStringLiteral("Halten"));
     halten_->setSingleShot(true);
     halten_->setInterval(Beruehrung::kHaltezeitMs);
@@ -83,9 +81,13 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
     });
 }
 
-void Brett::zeigen()
+void Brett::zeigen(const std::vector<int>& zellen)
 {
-    zellenZeigen();
+    for (const int i : zellen) {
+        const Belegung b = rahmen_.BelegungAn(i);
+        const std::uint32_t wert = b.leer() ? Rahmen::Hintergrund : Rahmen::Farbe(b.farbe);
+        stein_.at(std::size_t(i))->zeige(farbe(wert, palette()), b);
+    }
     fokusZeigen();
 }
 
@@ -104,19 +106,6 @@ void Brett::fokusZeigen()
     // Screen readers follow the focus cell: it moves only at a key, so the event is sent always.
     QAccessibleEvent ev(zelle, QAccessible::Focus);
     QAccessible::updateAccessibility(&ev);
-}
-
-// Touches only the cells whose look changed since they were last shown.
-void Brett::zellenZeigen()
-{
-    for (std::size_t i = 0; i < kZellen; ++i) {
-        const Belegung b = rahmen_.BelegungAn(int(i));
-        if (gezeigt_[i] == b)
-            continue;
-        gezeigt_[i] = b;
-        const std::uint32_t wert = b.leer() ? Rahmen::Hintergrund : Rahmen::Farbe(b.farbe);
-        stein_[i]->zeige(farbe(wert, palette()), b);
-    }
 }
 
 void Brett::skalieren(const Skalierung& s)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <QFont>
 #include <QWidget>
@@ -31,8 +32,8 @@ class Brett : public QWidget {
 public:
     Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent);
 
-    // Redraws the cells whose position changed since they were last shown.
-    void zeigen();
+    // Redraws the given cells, those whose look changed, and the focus frame.
+    void zeigen(const std::vector<int>& zellen);
     // The cells' borders and their "X" at the window's factor.
     void skalieren(const Skalierung& s);
     // The cell that shows the keyboard's focus frame, or -1 when none does.
@@ -53,7 +54,6 @@ protected:
 private:
     static constexpr std::size_t kZellen = std::size_t{Rahmen::kFelder} * Rahmen::kSteine;
 
-    void zellenZeigen();
     // Moves the focus frame to the focus cell, or takes it away, and tells screen readers.
     void fokusZeigen();
     // Every press on a cell, whatever device or tool it comes from.
@@ -72,7 +72,4 @@ private:
     QTimer* halten_ = nullptr;
     const QFont zellenSchrift_ = fetteSchrift("Arial", 10);
     std::array<SteinZelle*, kZellen> stein_{};
-    // What each cell last showed, so that only changed cells are touched; at first nothing a cell
-    // can show, so that the first redraw draws every cell.
-    std::array<Belegung, kZellen> gezeigt_{};
 };

@@ -187,16 +187,15 @@ void Steinrahmen::Form_Load()
 
 void Steinrahmen::nachEreignis()
 {
-    brett_->zeigen();
-    for (int f = 0; f < Rahmen::kFelder; ++f) {
+    const Aenderungen aenderungen = rahmen_.AenderungenAbholen();
+    brett_->zeigen(aenderungen.zellen);
+    for (const int f : aenderungen.felder) {
         const int anzahl = rahmen_.FeldAnzahl(f);
-        if (gezeigtAnzahl_[f] != anzahl) {
-            gezeigtAnzahl_[f] = anzahl;
-            zahl_[f]->setText(QString::number(anzahl));
-            zahl_[f]->setAccessibleName(QString::fromStdString(Texte::zahl(f, anzahl)));
-        }
+        zahl_.at(std::size_t(f))->setText(QString::number(anzahl));
+        zahl_.at(std::size_t(f))->setAccessibleName(QString::fromStdString(Texte::zahl(f, anzahl)));
     }
-    knoepfeZeigen();
+    if (aenderungen.knoepfe)
+        knoepfeZeigen();
     const std::string ansage = Texte::ansagen(rahmen_.AnsagenAbholen());
     if (!ansage.empty())
         ansagen(QString::fromStdString(ansage));
@@ -224,22 +223,6 @@ void Steinrahmen::ansagen(const QString& text)
 // The selectors and the bundle buttons, with what screen readers say of them.
 void Steinrahmen::knoepfeZeigen()
 {
-    Knoepfe knoepfe{rahmen_.AktuelleFarbe(),
-                    rahmen_.BndlnAktiv(),
-                    rahmen_.EntBndlnAktiv(),
-                    rahmen_.Wartet() ? int{rahmen_.ZielFeld()} : 0,
-                    rahmen_.FehlendeSteine(),
-                    rahmen_.Timer1Enabled(),
-                    {},
-                    {}};
-    for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
-        knoepfe.bndlnPfeil[i] = !rahmen_.BndlnCaption(i).empty();
-        knoepfe.entBndlnPfeil[i] = !rahmen_.EntBndlnCaption(i + 1).empty();
-    }
-    if (knoepfe == gezeigteKnoepfe_)
-        return;
-    gezeigteKnoepfe_ = knoepfe;
-
     for (int i = 0; i < 2; ++i) {
         aktivFarbe_[i]->setText(QString::fromStdString(rahmen_.AktivFarbeCaption(i)));
         const bool gewaehlt = rahmen_.AktuelleFarbe() == ziffer(i + 1);

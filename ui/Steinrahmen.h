@@ -4,8 +4,6 @@
 #pragma once
 
 #include <array>
-#include <limits>
-#include <optional>
 
 #include <QPointer>
 #include <QWidget>
@@ -46,21 +44,6 @@ private:
     void knoepfeZeigen();
     void ansagen(const QString& text);
 
-    static constexpr int kNieGezeigt = std::numeric_limits<int>::min();
-
-    // What the buttons and selectors last showed, so that they are only rewritten on a change.
-    struct Knoepfe {
-        char farbe;
-        bool bndln;
-        bool entBndln;
-        int zielFeld;
-        int fehlt;
-        bool blinkt;
-        std::array<bool, Rahmen::kFelder - 1> bndlnPfeil;
-        std::array<bool, Rahmen::kFelder - 1> entBndlnPfeil;
-        bool operator==(const Knoepfe&) const = default;
-    };
-
     Rahmen rahmen_;
     Anordnung anordnung_{groesse(Ort::fenster)};
     Brett* brett_ = nullptr;
@@ -72,6 +55,4 @@ private:
     QTimer* timer1_ = nullptr;
     QLabel* meldung_ = nullptr;
     QPointer<VeraendernFenster> verndr_;
-    std::array<int, Rahmen::kFelder> gezeigtAnzahl_{kNieGezeigt, kNieGezeigt, kNieGezeigt, kNieGezeigt};
-    std::optional<Knoepfe> gezeigteKnoepfe_;
 };

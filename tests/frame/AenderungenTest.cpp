@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ void entbuendeln(Rahmen& r)
     r.EntBndln_Click(1);
 }
 
+}  // namespace
+
+// Records print their parts when a row fails.
+void PrintTo(const Aenderungen& a, std::ostream* os)
+{
+    *os << "cells";
+    for (const int i : a.zellen)
+        *os << ' ' << i;
+    *os << ", counts";
+    for (const int f : a.felder)
+        *os << ' ' << f;
+    *os << ", buttons " << a.knoepfe << ", state " << a.zustand;
+}
+
+namespace {
+
 class AenderungenTest : public testing::TestWithParam<Fall> {};
 
 TEST_P(AenderungenTest, TheRecordNamesWhatChangedAndNothingElse)
@@ -48,10 +65,11 @@ TEST_P(AenderungenTest, TheRecordNamesWhatChangedAndNothingElse)
     EXPECT_TRUE(r.AenderungenAbholen().leer());
 }
 
-// The ten marks of field 0 that a bundle into field 1 takes.
+// The ten marks of field 0 that a bundle into field 1 takes, and its stone there. Begun and
+// completed in one event, the move leaves the buttons as they were.
 Aenderungen buendelVollendet()
 {
-    Aenderungen a{{}, {0, 1}, true, true};
+    Aenderungen a{{}, {0, 1}, false, true};
     for (int p = 1; p <= 10; ++p)
         a.zellen.push_back(stein(0, p));
     a.zellen.push_back(stein(1, 1));
