@@ -10,8 +10,10 @@
 // caption). No call throws into JavaScript.
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "Beruehrung.h"
 #include "Rahmen.h"
@@ -70,6 +72,22 @@ std::string aktivFarbeCaption(const Rahmen& r, int index)
     return feldGueltig(index, 2) ? r.AktivFarbeCaption(index) : std::string();
 }
 
+// The model's record of what changed since the page last asked, as one object: the cells and the
+// fields whose count changed as Int32Arrays, and whether the buttons and the kept state changed.
+emscripten::val aenderungenAbholen(Rahmen& r)
+{
+    const Aenderungen a = r.AenderungenAbholen();
+    const auto liste = [](const std::vector<int>& v) {
+        return emscripten::val::global("Int32Array").new_(emscripten::typed_memory_view(v.size(), v.data()));
+    };
+    emscripten::val o = emscripten::val::object();
+    o.set("zellen", liste(a.zellen));
+    o.set("felder", liste(a.felder));
+    o.set("knoepfe", a.knoepfe);
+    o.set("zustand", a.zustand);
+    return o;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(steinrahmen)
@@ -126,6 +144,7 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
         .function("EntBndlnCaption", &entBndlnCaption)
         .function("Timer1Enabled", &Rahmen::Timer1Enabled)
         .function("Wartet", &Rahmen::Wartet)
+        .function("AenderungenAbholen", &aenderungenAbholen)
         .function("ZustandText", &Rahmen::ZustandText)
         .function("ZustandLesen",
                   optional_override([](Rahmen& r, const std::string& text) { return r.ZustandLesen(text); }))

@@ -30,7 +30,9 @@ async function ohneWasm() {
 
 export const modul = wasmErlaubt() ? await mitWasm().catch(ohneWasm) : await ohneWasm();
 export const { Rahmen, Beruehrung, Knopf, Taste } = modul;
-// Made with the start state that the page's HTML already shows.
+// Made with the start state that the page's HTML already shows: the page has drawn what the model's
+// first record of changes would name.
 export const rahmen = new Rahmen();
+rahmen.AenderungenAbholen();
 export const beruehrung = new Beruehrung(rahmen);
 export const tastatur = new modul.Tastatur(rahmen);

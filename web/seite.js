@@ -22,10 +22,10 @@ zeichnen();
 blinkenNachfuehren();
 freigeben((aktion) => {
   aktion(modell);
-  zeichnen();
+  const geaendert = zeichnen();
   ansagen();
   blinkenNachfuehren();
-  zustandSichern();
+  if (geaendert) zustandSichern();
 });
 wurzel.removeAttribute('aria-busy');
 document.documentElement.dataset.bereit = '1';

@@ -9,27 +9,22 @@
 import { rahmen } from './modell.js';
 
 const kSchluessel = 'steinrahmen';
-let gesichert = null;
 
 // Takes the kept board, if the tab holds one the model accepts; a text it refuses is dropped.
 export function zustandHolen() {
   try {
     const text = sessionStorage.getItem(kSchluessel);
     if (text === null) return;
-    if (rahmen.ZustandLesen(text)) gesichert = text;
-    else sessionStorage.removeItem(kSchluessel);
+    if (!rahmen.ZustandLesen(text)) sessionStorage.removeItem(kSchluessel);
   } catch {
     // No storage here.
   }
 }
 
-// Keeps the board as it is now, when it has changed.
+// Keeps the board as it is now; the page calls it when the model says the state changed.
 export function zustandSichern() {
-  const text = rahmen.ZustandText();
-  if (text === gesichert) return;
   try {
-    sessionStorage.setItem(kSchluessel, text);
-    gesichert = text;
+    sessionStorage.setItem(kSchluessel, rahmen.ZustandText());
   } catch {
     // No storage here, or it is full: the board lives as long as the page.
   }

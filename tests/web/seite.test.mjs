@@ -223,6 +223,47 @@ describe('the moves', () => {
   });
 });
 
+describe('the redraw', () => {
+  // The cells the page touched since the last call: every mutation below the board, by cell.
+  const beruehrt = (page) =>
+    page.auswerten(() => [...new Set(window.pruefMutationen.splice(0))].sort((a, b) => Number(a.slice(6)) - Number(b.slice(6))));
+  const ueberstreichen = async (page, von, bis) => {
+    for (let i = von; i <= bis; ++i) await page.maus.bewegen(...Object.values(await mitte(page, `Stein_${i}`)), { schritte: 2 });
+  };
+
+  test('touches exactly the cells that changed: none at a plain sweep or a blink, the marked ones at a Shift sweep', async () => {
+    const page = await seiteOeffnen(umgebung);
+    for (const i of [2, 4, 6, 150]) await klick(page, `Stein_${i}`);
+    await page.auswerten(() => {
+      window.pruefMutationen = [];
+      new MutationObserver((liste) => {
+        for (const m of liste) {
+          const zelle = (m.target.nodeType === Node.ELEMENT_NODE ? m.target : m.target.parentElement).closest('[id^="Stein_"]');
+          if (zelle) window.pruefMutationen.push(zelle.id);
+        }
+      }).observe(document.getElementById('Steinrahmen'), { subtree: true, attributes: true, childList: true, characterData: true });
+    });
+    await ueberstreichen(page, 0, 19);
+    assert.deepEqual(await beruehrt(page), [], 'a sweep without a key changes nothing');
+    await page.tasten.runter('Shift');
+    await ueberstreichen(page, 0, 9);
+    await page.tasten.hoch('Shift');
+    assert.deepEqual(await beruehrt(page), ['Stein_2', 'Stein_4', 'Stein_6']);
+    await zeigtModell(page);
+
+    // An unbundle blinks: its button changes, no cell does, until a stone is laid.
+    await klick(page, 'Stein_150', { taste: 'rechts' });
+    await beruehrt(page);
+    await klick(page, 'EntBndln_1');
+    await warteBis(page, () => document.getElementById('EntBndln_1').textContent === '', undefined, 2000);
+    await warteBis(page, () => document.getElementById('EntBndln_1').textContent === '-->', undefined, 2000);
+    assert.deepEqual(await beruehrt(page), []);
+    await klick(page, 'Stein_0');
+    assert.deepEqual(await beruehrt(page), ['Stein_0']);
+    await zeigtModell(page);
+  });
+});
+
 describe('the count dialog', () => {
   test('opens over the frame with focus in its first box, reads numbers, and keeps the mends', async () => {
     const page = await seiteOeffnen(umgebung);
