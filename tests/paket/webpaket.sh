@@ -21,7 +21,7 @@ inhalt=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed -n 's|^\./usr/share/steinra
 soll=$(sed -n 's/.*\[\x27\([^\x27]*\)\x27, \x27sha256-.*/\1/p' "$build/site/dienst.js" | grep -v '^\./$' | sort)
 soll=$(printf '%s\ndienst.js\n' "$soll" | sort)
 [ "$inhalt" = "$soll" ] || fail "the package's page differs from the site's files: $(diff <(echo "$soll") <(echo "$inhalt") | tr '\n' ' ')"
-for f in examples/nginx.conf examples/apache.conf examples/abbau/dienst.js copyright changelog.gz; do
+for f in examples/nginx.conf examples/nginx-brotli.conf examples/apache.conf examples/abbau/dienst.js copyright changelog.gz; do
   dpkg-deb -c "$deb" | grep "/usr/share/doc/steinrahmen-web/$f\$" >/dev/null || fail "the package lacks $f"
 done
 lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 \

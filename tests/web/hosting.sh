@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Serves the built page with the README's nginx and Apache configurations (packaging/web/), each on a
 # free port of the loopback, and checks what they send: every file of the page with its type, the
-# page's own policy as a header with frame-ancestors 'none' added, nosniff, and no-cache.
+# page's own policy as a header with frame-ancestors 'none' added, nosniff, and no-cache; every text
+# file and the model compressed, with brotli and with gzip, and a compressed file asked again answered
+# with a short "not modified".
 # Usage: hosting.sh SITE
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -30,8 +32,23 @@ soll_csp="$meta; frame-ancestors 'none'"
 frei() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 warte() { for _ in $(seq 100); do curl -s -o /dev/null "$1" && return 0; sleep 0.05; done; fail "$2 did not start"; }
 
-# Header $2 of $1, without its line end.
-kopf() { curl -s -D - -o /dev/null "$1" | tr -d '\r' | sed -n "s/^$2: //Ip" | head -n 1; }
+# Header $2 of $1, without its line end; further arguments go to curl.
+kopf() { curl -s -D - -o /dev/null "${@:3}" "$1" | tr -d '\r' | sed -n "s/^$2: //Ip" | head -n 1; }
+
+# File $2 from $1, compressed as the browser accepts ($3): sent so, and the file itself once unpacked.
+komprimiert() {
+  local url=$1 datei=$2 art=$3
+  local kodierung
+  kodierung=$(kopf "$url" Content-Encoding -H "Accept-Encoding: $art, gzip")
+  [ "$kodierung" = "$art" ] || fail "$url is sent as '$kodierung' to a browser that accepts $art"
+  curl -s --compressed -H "Accept-Encoding: $art" "$url" | cmp -s - "$site/$datei" || fail "$url unpacks to other bytes ($art)"
+  # Asked again as every start asks: with its ETag, or with its time where it has none.
+  local etag frage
+  etag=$(kopf "$url" ETag -H "Accept-Encoding: $art")
+  if [ -n "$etag" ]; then frage="If-None-Match: $etag"; else frage="If-Modified-Since: $(kopf "$url" Last-Modified)"; fi
+  [ "$(curl -s -o /dev/null -w '%{http_code}' -H "Accept-Encoding: $art" -H "$frage" "$url")" = 304 ] \
+    || fail "$url ($art) asked again ($frage) is sent again whole"
+}
 
 pruefen() {
   local name=$1 basis=$2
@@ -55,14 +72,20 @@ pruefen() {
       *.png) soll=image/png ;;
     esac
     [ "${art%%;*}" = "$soll" ] || fail "$name: $url is sent as $art"
+    if [ "$soll" = image/png ]; then
+      [ -z "$(kopf "$url" Content-Encoding -H 'Accept-Encoding: br, gzip')" ] || fail "$name: $url, a PNG, is compressed again"
+    else
+      for kodierung in br gzip; do komprimiert "$url" "${datei:-index.html}" "$kodierung"; done
+    fi
   done
-  echo "$name: every file with its type, the policy with frame-ancestors 'none', nosniff and no-cache"
+  echo "$name: every file with its type, the policy with frame-ancestors 'none', nosniff and no-cache, compressed with brotli and gzip"
 }
 
 # nginx, with the snippet in a server block of its own.
 port=$(frei)
 sed "s|/usr/share/steinrahmen/web/|$site/|" "$top/packaging/web/nginx.conf" >"$tmp/steinrahmen.conf"
 cat >"$tmp/nginx.conf" <<KONF
+load_module /usr/lib/nginx/modules/ngx_http_brotli_filter_module.so;
 daemon off;
 pid $tmp/nginx.pid;
 error_log $tmp/nginx.log;
@@ -70,7 +93,7 @@ events {}
 http {
   access_log off;
   client_body_temp_path $tmp; proxy_temp_path $tmp; fastcgi_temp_path $tmp; uwsgi_temp_path $tmp; scgi_temp_path $tmp;
-  server { listen 127.0.0.1:$port; include $tmp/steinrahmen.conf; }
+  server { listen 127.0.0.1:$port; include $tmp/steinrahmen.conf; include $top/packaging/web/nginx-brotli.conf; }
 }
 KONF
 nginx -c "$tmp/nginx.conf" -e "$tmp/nginx.log" &
@@ -94,6 +117,9 @@ LoadModule alias_module $module/mod_alias.so
 LoadModule mime_module $module/mod_mime.so
 LoadModule headers_module $module/mod_headers.so
 LoadModule dir_module $module/mod_dir.so
+LoadModule filter_module $module/mod_filter.so
+LoadModule deflate_module $module/mod_deflate.so
+LoadModule brotli_module $module/mod_brotli.so
 TypesConfig /etc/mime.types
 DirectoryIndex index.html
 Include $tmp/steinrahmen-apache.conf
