@@ -415,6 +415,7 @@ Aenderungen Rahmen::AenderungenAbholen()
     g.feldnr = Feldnr;
     g.letzterStein = letzterStein_;
     g.bekannt = true;
+    a.ansagen = !ansagen_.empty();
     return a;
 }
 

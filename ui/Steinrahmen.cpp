@@ -196,7 +196,7 @@ void Steinrahmen::nachEreignis()
     }
     if (aenderungen.knoepfe)
         knoepfeZeigen();
-    const std::string ansage = Texte::ansagen(rahmen_.AnsagenAbholen());
+    const std::string ansage = aenderungen.ansagen ? Texte::ansagen(rahmen_.AnsagenAbholen()) : std::string();
     if (!ansage.empty())
         ansagen(QString::fromStdString(ansage));
     if (rahmen_.Timer1Enabled() != timer1_->isActive()) {

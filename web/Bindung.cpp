@@ -73,7 +73,8 @@ std::string aktivFarbeCaption(const Rahmen& r, int index)
 }
 
 // The model's record of what changed since the page last asked, as one object: the cells and the
-// fields whose count changed as Int32Arrays, and whether the buttons and the kept state changed.
+// fields whose count changed as Int32Arrays; whether the buttons and the kept state changed, and
+// whether there is something to tell a screen reader.
 emscripten::val aenderungenAbholen(Rahmen& r)
 {
     const Aenderungen a = r.AenderungenAbholen();
@@ -85,6 +86,7 @@ emscripten::val aenderungenAbholen(Rahmen& r)
     o.set("felder", liste(a.felder));
     o.set("knoepfe", a.knoepfe);
     o.set("zustand", a.zustand);
+    o.set("ansagen", a.ansagen);
     return o;
 }
 

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keeps the child's board in the tab: the model's state as its text in the tab's sessionStorage after
-// each change, read back at the start. So a reload, a tab the browser threw away in the background
+// Keeps the child's board in the tab: the model's state as its text in the tab's sessionStorage soon
+// after each change, and at once when the page is hidden or left, read back at the start. So a reload, a tab the browser threw away in the background
 // and back/forward find the board as it was; a new tab or window starts empty, as the program does.
 // Where the browser refuses the storage, the page works as without it and says nothing.
 
 import { rahmen } from './modell.js';
 
 const kSchluessel = 'steinrahmen';
+// Changes are kept at most this often: writing the text takes longer than a drag's move itself.
+const kAbstandMs = 250;
+let faellig = 0;
 
 // Takes the kept board, if the tab holds one the model accepts; a text it refuses is dropped.
 export function zustandHolen() {
@@ -21,11 +24,22 @@ export function zustandHolen() {
   }
 }
 
-// Keeps the board as it is now; the page calls it when the model says the state changed.
-export function zustandSichern() {
+function zustandSichern() {
+  clearTimeout(faellig);
+  faellig = 0;
   try {
     sessionStorage.setItem(kSchluessel, rahmen.ZustandText());
   } catch {
     // No storage here, or it is full: the board lives as long as the page.
   }
 }
+
+// The page calls this when the model says the state changed.
+export function zustandVormerken() {
+  if (!faellig) faellig = setTimeout(zustandSichern, kAbstandMs);
+}
+
+// A page that is reloaded, closed or hidden (a tab the browser may throw away) keeps what is due now.
+const sofortSichern = () => faellig && zustandSichern();
+window.addEventListener('pagehide', sofortSichern);
+document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && sofortSichern());

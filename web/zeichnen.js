@@ -62,12 +62,13 @@ function fokusZeigen() {
   gezeigterFokus = fokus;
 }
 
-// Redraws what changed; returns whether the state the tab keeps changed.
+// Redraws what changed; returns whether the state the tab keeps changed, and whether there is
+// something to say.
 export function zeichnen() {
   const aenderungen = rahmen.AenderungenAbholen();
   for (const i of aenderungen.zellen) zelleZeigen(i);
   for (const f of aenderungen.felder) zahlZeigen(f);
   if (aenderungen.knoepfe) knoepfeZeigen();
   fokusZeigen();
-  return aenderungen.zustand;
+  return aenderungen;
 }

@@ -9,9 +9,10 @@
 // one pointer move during a Ctrl sweep, and, slowed, during a finger's drag. Prints one line per
 // figure with its goal; exits non-zero when a goal is missed.
 
-import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { brotliCompressSync, constants as zlibKonstanten, gzipSync } from 'node:zlib';
 
 import { dienen } from '../../tests/web/dienen.mjs';
 import { site, siteSchreiben, startGroesse } from '../../tests/web/hilfen.mjs';
@@ -25,6 +26,11 @@ const median = (werte) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 let verfehlt = false;
+// The two models, each with the policy that makes the page run it and its goal for a move's median.
+const modelle = [
+  ['WebAssembly', '', 1.5],
+  ['JavaScript', "script-src 'self'", 2],
+];
 // Times each event of kind `art` in the page from the window's capture phase to the end of its bubble
 // phase, past the page's own handler, into window.zuegeDauer.
 const zuegeMessen = (page, art) =>
@@ -89,15 +95,36 @@ try {
   }
   zeile(`site        ${(bytes / 1024).toFixed(1)} KB uncompressed, with WebAssembly  goal <= 250 KB`, bytes <= 250 * 1024);
 
+  // The bytes a first visit takes over the wire with each model: every file the server sent whole,
+  // until the service worker has kept the page, compressed as the hosting configurations send it
+  // (gzip anywhere, brotli where the server has it), headers not counted.
+  for (const [name, richtlinie] of modelle) {
+    server.richtlinie = richtlinie;
+    const context = await browser.createBrowserContext();
+    const page = await neueSeite(context);
+    const vorher = server.gesendet.length;
+    await page.goto(adresse);
+    await page.waitForSelector('html[data-bereit="1"]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const gesendet = server.gesendet.slice(vorher).map((pfad) => readFileSync(join(site, pfad.endsWith('/') ? `${pfad}index.html` : pfad)));
+    const gzip = gesendet.reduce((summe, inhalt) => summe + gzipSync(inhalt, { level: 6 }).length, 0);
+    const br = gesendet.reduce((summe, inhalt) => summe + brotliCompressSync(inhalt, { params: { [zlibKonstanten.BROTLI_PARAM_QUALITY]: 6 } }).length, 0);
+    const ziel = name === 'WebAssembly' ? '  goal <= 80 KB (gzip)' : '';
+    const text = `first visit ${name.padEnd(11)} ${gesendet.length} files sent, ${(gzip / 1024).toFixed(1)} KB with gzip, ${(br / 1024).toFixed(1)} KB with brotli${ziel}`;
+    if (ziel) zeile(text, gzip <= 80 * 1024);
+    else console.log(text);
+    await context.close();
+  }
+  server.richtlinie = '';
+
   // Time from the start of the navigation to the end of the first frame drawn with all the cells, for
-  // the page and the floor alike: each animation frame looks whether the cells are there (the status
-  // region, which the HTML has after the frame, is), and the
-  // frame after the one that drew them ends the time. For the page also the time until it takes
-  // input: the frame after it marked itself ready. Taken inside the page.
+  // the page and the floor alike: each animation frame looks whether the frame is parsed whole (the
+  // parser has gone past it), and the frame after the one that drew it ends the time. For the page
+  // also the time until it takes input: the frame after it marked itself ready. Taken inside the page.
   const messen = () => {
     const nachDemZeichnen = (name) => requestAnimationFrame(() => requestAnimationFrame(() => (window[name] = performance.now())));
     const schauen = () => {
-      if (document.getElementById('Meldung')) nachDemZeichnen('ersterFrame');
+      if (document.getElementById('Steinrahmen')?.nextSibling) nachDemZeichnen('ersterFrame');
       else requestAnimationFrame(schauen);
     };
     requestAnimationFrame(schauen);
@@ -173,20 +200,31 @@ try {
   zeile(`Ctrl sweep  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms a move  goal <= 1 ms`, m <= 1 && gelegt > 0);
   await context.close();
 
-  // A finger dragged over the 200 cells of two fields, row by row, with the processor slowed six
-  // times; each pointer move timed the same way.
-  {
+  // The first finger's drag after the start, over the 200 cells of two fields, row by row, with the
+  // processor slowed six times; each pointer move timed the same way. A second after the page takes
+  // input, sooner than a child's first touch. With each model: the JavaScript one where the page's
+  // policy refuses WebAssembly, as on the oldest browsers of its floor.
+  for (const [name, richtlinie, ziel] of modelle) {
+    server.richtlinie = richtlinie;
     const context = await browser.createBrowserContext();
     const page = await neueSeite(context);
     await page.emulateCPUThrottling(drossel);
+    const vorher = server.anfragen.length;
     await page.goto(adresse);
     await page.waitForSelector('html[data-bereit="1"]');
+    const jsModell = server.anfragen.slice(vorher).includes('GET /steinrahmen-js.js');
+    if (jsModell !== (name === 'JavaScript')) throw new Error(`${name}: the page ran the other model`);
     await zuegeMessen(page, 'pointermove');
+    // Every centre first, in one go: the finger must leave its first cell before the hold time.
+    const mitten = await page.evaluate(() =>
+      Array.from({ length: 200 }, (_, i) => {
+        const r = document.getElementById(`Stein_${i}`).getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2];
+      }),
+    );
+    await new Promise((weiter) => setTimeout(weiter, 1000));
     // Real touch points through the DevTools protocol.
     const cdp = await page.createCDPSession();
-    // Every centre first: the finger must leave its first cell before the hold time.
-    const mitten = [];
-    for (let i = 0; i < 200; ++i) mitten.push(await mitte(page, `Stein_${i}`));
     const finger = (type, i) =>
       cdp.send('Input.dispatchTouchEvent', { type, touchPoints: i === undefined ? [] : [{ x: mitten[i][0], y: mitten[i][1] }] });
     await finger('touchStart', 0);
@@ -194,14 +232,15 @@ try {
     await finger('touchEnd');
     const dauer = await page.evaluate(() => window.zuegeDauer);
     const gelegt = (await gelegtIn(page, 0)) + (await gelegtIn(page, 1));
-    const sortiert = [...dauer].sort((a, c) => a - c);
-    const p99 = sortiert[Math.ceil(0.99 * sortiert.length) - 1];
+    const laengster = Math.max(...dauer);
+    const m = median(dauer);
     zeile(
-      `touch drag  ${drossel}x slower: ${dauer.length} moves, ${gelegt} stones laid, median ${median(dauer).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms, longest ${sortiert.at(-1).toFixed(2)} ms  goal: p99 <= 16 ms`,
-      p99 <= 16 && gelegt === 200,
+      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(2)} ms  goal <= ${ziel} ms, longest ${laengster.toFixed(2)} ms  goal <= 16 ms`,
+      m <= ziel && laengster <= 16 && gelegt === 200,
     );
     await context.close();
   }
+  server.richtlinie = '';
 } finally {
   await browser.close();
   server.closeAllConnections();

@@ -46,7 +46,7 @@ void PrintTo(const Aenderungen& a, std::ostream* os)
     *os << ", counts";
     for (const int f : a.felder)
         *os << ' ' << f;
-    *os << ", buttons " << a.knoepfe << ", state " << a.zustand;
+    *os << ", buttons " << a.knoepfe << ", state " << a.zustand << ", to say " << a.ansagen;
 }
 
 namespace {
@@ -59,9 +59,11 @@ TEST_P(AenderungenTest, TheRecordNamesWhatChangedAndNothingElse)
     Rahmen r;
     fall.vorher(r);
     r.AenderungenAbholen();
+    r.AnsagenAbholen();
     fall.ereignis(r);
     EXPECT_EQ(r.AenderungenAbholen(), fall.erwartet);
-    // Handed over once: nothing is named twice.
+    // Handed over once: nothing is named twice, and what is to be said is said once.
+    r.AnsagenAbholen();
     EXPECT_TRUE(r.AenderungenAbholen().leer());
 }
 
@@ -69,7 +71,7 @@ TEST_P(AenderungenTest, TheRecordNamesWhatChangedAndNothingElse)
 // completed in one event, the move leaves the buttons as they were.
 Aenderungen buendelVollendet()
 {
-    Aenderungen a{{}, {0, 1}, false, true};
+    Aenderungen a{{}, {0, 1}, false, true, true};
     for (int p = 1; p <= 10; ++p)
         a.zellen.push_back(stein(0, p));
     a.zellen.push_back(stein(1, 1));
@@ -91,6 +93,10 @@ const Fall faelle[] = {
      nichts,
      [](Rahmen& r) { r.Stein_MouseMove(12, Umschalt::Ctrl); },
      {{12}, {0}, false, true}},
+    {"AnUnbundleBegunIsSaid",
+     [](Rahmen& r) { lege(r, 1, inhalt({}, {1})); },
+     [](Rahmen& r) { r.EntBndln_Click(1); },
+     {{}, {}, true, true, true}},
     {"TheOtherColourChosen", nichts, [](Rahmen& r) { r.AktivFarbe_Click(1); }, {{}, {}, true, true}},
     {"ABlinkChangesOnlyTheButton", entbuendeln, [](Rahmen& r) { r.Timer1_Timer(); }, {{}, {}, true, false}},
     {"AStoneLaidTowardsAMoveChangesWhatTheButtonSays",

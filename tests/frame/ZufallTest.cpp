@@ -119,6 +119,8 @@ public:
         if (bekannt_ && a.knoepfe != (knoepfe != knoepfe_))
             fehler << "the buttons " << (a.knoepfe ? "named, unchanged; " : "changed, not named; ");
         knoepfe_ = knoepfe;
+        if (a.ansagen == r.AnsagenAbholen().empty())
+            fehler << "what is to be said " << (a.ansagen ? "named, there is nothing; " : "not named; ");
         const std::string zustand = r.ZustandText();
         if (bekannt_ && a.zustand != (zustand != zustand_))
             fehler << "the state text " << (a.zustand ? "named, unchanged; " : "changed, not named; ");

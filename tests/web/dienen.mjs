@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The test's web server: a folder's static files on a free port of the loopback, with what a test
-// needs to change about the serving: the network cut, and a script put first into the page.
+// needs to change about the serving: the network cut, and a script put first into the page. Like the
+// hosting configurations, it asks every browser to check each file again (no-cache), and answers a
+// check of an unchanged file with a short "not modified".
 
+import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
@@ -23,7 +26,7 @@ const arten = {
 const ERSTES_SKRIPT = '/.pruefung/erstes.js';
 
 // Serves `ordner`; resolves to the server, whose fields a test may change at any time:
-// - `anfragen`: every request made, as "GET /path";
+// - `anfragen`: every request made, as "GET /path"; `gesendet`: the path of every file sent whole;
 // - `getrennt`: when true, every connection is dropped unanswered, as with no network;
 // - `erstesSkript`: a script that every HTML page runs first, before its own scripts, or '' for none;
 // - `fehlend`: paths answered with 404; `ersetzt`: paths answered with other content (a Map);
@@ -64,8 +67,15 @@ export function dienen(ordner) {
     // A classic script before the page's first script runs before any of its modules.
     if (server.erstesSkript && art.startsWith('text/html'))
       inhalt = String(inhalt).replace('<script', `<script src="${ERSTES_SKRIPT}"></script>\n<script`);
-    const kopf = { 'content-type': art, 'cache-control': 'no-cache' };
+    const etag = `"${createHash('sha256').update(inhalt).update(server.richtlinie).digest('base64url').slice(0, 16)}"`;
+    const kopf = { 'content-type': art, 'cache-control': 'no-cache', etag };
     if (server.richtlinie && art.startsWith('text/html')) kopf['content-security-policy'] = server.richtlinie;
+    if (!halten && anfrage.headers['if-none-match'] === etag) {
+      antwort.writeHead(304, kopf);
+      antwort.end();
+      return;
+    }
+    server.gesendet.push(pfad);
     antwort.writeHead(200, kopf);
     if (halten?.angefangen) {
       const ganz = Buffer.from(inhalt);
@@ -74,7 +84,7 @@ export function dienen(ordner) {
       antwort.end(ganz.subarray(ganz.length >> 1));
     } else antwort.end(inhalt);
   });
-  Object.assign(server, { anfragen: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null, richtlinie: '' });
+  Object.assign(server, { anfragen: [], gesendet: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null, richtlinie: '' });
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.listen(0, '127.0.0.1', () => resolve({ server, adresse: `http://127.0.0.1:${server.address().port}/` }));

@@ -441,6 +441,8 @@ describe('privacy', () => {
     const anfragen = await page.auswerten(() => performance.getEntriesByType('resource').map((e) => e.name));
     console.log(`requests: ${anfragen.join(' ')}`);
     for (const url of anfragen) assert.equal(new URL(url).origin, eigene, url);
+    // The board is kept soon after a change.
+    await warteBis(page, () => sessionStorage.length > 0);
     assert.deepEqual(await page.auswerten(() => [document.cookie, localStorage.length, Object.keys(sessionStorage)]), ['', 0, ['steinrahmen']]);
     // The policy at work: no inline script, no style attribute, no other address; WebAssembly is
     // allowed, or nothing above would have worked. (Code run by the test driver is exempt from the
