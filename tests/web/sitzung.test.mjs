@@ -45,6 +45,16 @@ describe('the board kept in the tab', () => {
     await zeigtModell(page);
     assert.deepEqual(await page.fehlerLesen(), []);
 
+    // A change made just before the page is left is kept as it is left: here the timer that would
+    // keep it soon never fires.
+    await page.auswerten(() => {
+      window.setTimeout = () => 0;
+    });
+    await klick(page, 'Stein_300');
+    await page.neuLaden();
+    await bereit(page);
+    assert.deepEqual((await zustand(page)).anzahl, [13, 0, 0, 1]);
+
     // A new tab of the same browser starts with an empty frame.
     const neu = await page.neuerTab();
     await neu.gehe(umgebung.adresse);
