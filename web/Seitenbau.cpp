@@ -182,8 +182,7 @@ bool Seite::zellen()
                 const int i = Rahmen::kSteine * f + Rahmen::kSpalten * z + c;
                 html_ << "<div" << attr("id", "Stein_" + to_string(i))
                       << attr("class", "stein ort sf" + to_string(f) + " ss" + to_string(c) + " sz" + to_string(z))
-                      << attr("role", "gridcell") << attr("data-index", to_string(i))
-                      << attr("aria-label", Texte::stein(i, r_.BelegungAn(i))) << "></div>";
+                      << attr("role", "gridcell") << attr("aria-label", Texte::stein(i, r_.BelegungAn(i))) << "></div>";
             }
         }
         html_ << "</div>\n";

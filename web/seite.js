@@ -13,6 +13,7 @@ import { offlineBereitstellen } from './offline.js';
 import { zustandHolen, zustandVormerken } from './sitzung.js';
 import { wurzel } from './steuer.js';
 import { neueVersionUebernehmen } from './uebernahme.js';
+import { vorwaermen } from './vorwaermen.js';
 import { zeichnen } from './zeichnen.js';
 
 await neueVersionUebernehmen();
@@ -31,3 +32,4 @@ wurzel.removeAttribute('aria-busy');
 document.documentElement.dataset.bereit = '1';
 
 offlineBereitstellen();
+vorwaermen();

@@ -31,6 +31,6 @@ export const verndAnz = reihe('VerndAnz');
 export const verndOpt = reihe('VerndOpt');
 export const verndOp = reihe('VerndOp');
 
-// The cell an event happened on, or -1.
-export const zelle = (e) =>
-  e.target instanceof HTMLElement && e.target.classList.contains('stein') ? Number(e.target.dataset.index) : -1;
+// The cell an event happened on, or -1: each input's first question, so a lookup.
+const zellenIndex = new Map(stein.map((e, i) => [e, i]));
+export const zelle = (e) => zellenIndex.get(e.target) ?? -1;

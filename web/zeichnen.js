@@ -21,19 +21,25 @@ function attribut(e, name, wert) {
   if (e.getAttribute(name) !== wert) e.setAttribute(name, wert);
 }
 
-function zelleZeigen(i) {
-  const b = rahmen.BelegungAn(i);
-  const e = stein[i];
-  e.classList.remove(...farbKlassen);
-  if (b.farbe) e.classList.add(`f${b.farbe}`);
+// Cell `i` of frame `r` on element `e`.
+function zelleZeigen(r, e, i) {
+  const b = r.BelegungAn(i);
+  farbKlassen.forEach((k, j) => e.classList.toggle(k, b.farbe === j + 1));
   e.textContent = b.markiert ? marke : '';
-  e.setAttribute('aria-label', modul.steinText(rahmen, i));
+  e.setAttribute('aria-label', modul.steinText(r, i));
 }
 
-function zahlZeigen(f) {
-  const anzahl = rahmen.FeldAnzahl(f);
-  zahl[f].textContent = String(anzahl);
-  zahl[f].setAttribute('aria-label', modul.zahlText(f, anzahl));
+function zahlZeigen(r, e, f) {
+  const anzahl = r.FeldAnzahl(f);
+  e.textContent = String(anzahl);
+  e.setAttribute('aria-label', modul.zahlText(f, anzahl));
+}
+
+// The cells and counts that a change record of frame `r` names, on the given elements: the page's
+// own, or those of a frame nobody sees.
+export function zellenZeigen(r, aenderungen, zellen, zahlen) {
+  for (const i of aenderungen.zellen) zelleZeigen(r, zellen[i], i);
+  for (const f of aenderungen.felder) zahlZeigen(r, zahlen[f], f);
 }
 
 function knoepfeZeigen() {
@@ -66,8 +72,7 @@ function fokusZeigen() {
 // something to say.
 export function zeichnen() {
   const aenderungen = rahmen.AenderungenAbholen();
-  for (const i of aenderungen.zellen) zelleZeigen(i);
-  for (const f of aenderungen.felder) zahlZeigen(f);
+  zellenZeigen(rahmen, aenderungen, stein, zahl);
   if (aenderungen.knoepfe) knoepfeZeigen();
   fokusZeigen();
   return aenderungen;

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The web page's costs beside their floors, measured in one run in Debian's chromium: the size of the
-// site; with the processor slowed six times as on an old tablet, the time from navigation to the first
-// frame with every cell drawn, at a first visit and at a second start from the service worker, each
-// against a bare page with the same elements (served by the same kind of service worker), interleaved,
-// and the time until the page takes input, beside an empty page's first frame; the handling time of
-// one pointer move during a Ctrl sweep, and, slowed, during a finger's drag. Prints one line per
-// figure with its goal; exits non-zero when a goal is missed.
+// site, and the bytes a first visit takes over the wire with each model; with the processor slowed six
+// times as on an old tablet, the time from navigation to the first frame with every cell drawn, at a
+// first visit and at a second start from the service worker, each against a bare page with the same
+// elements (served by the same kind of service worker), interleaved, and the time until the page
+// takes input, against the bare page's first frame; the handling time of one pointer move during a
+// Ctrl sweep, and, slowed, during the first finger's drag after the start, with each model. Prints one
+// line per figure with its goal; exits non-zero when a goal is missed.
 
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -172,17 +173,15 @@ try {
   }
   const s = median(zeiten.seite);
   const b = median(zeiten.boden);
-  zeile(`navigation  ${drossel}x slower: page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.5`, s / b <= 1.5);
+  zeile(`first frame ${drossel}x slower: page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.1`, s / b <= 1.1);
+  // Input that comes between the first frame and ready is held and then takes effect.
   const r = median(zeiten.bereit);
-  zeile(`takes input ${drossel}x slower: ${r.toFixed(1)} ms after navigation  goal <= 1000 ms`, r <= 1000);
-  // Beside it, what no page can go under here: the floor's first frame, and an empty page's. Input
-  // that comes between the first frame and this one is held and then takes effect.
-  console.log(
-    `            ready ${median(zeiten.bereit.map((t, i) => t - zeiten.seite[i])).toFixed(1)} ms after the page's first frame; the floor's first frame ${b.toFixed(1)} ms, an empty page's ${median(zeiten.leer).toFixed(1)} ms`,
-  );
+  zeile(`takes input ${drossel}x slower: page ${r.toFixed(1)} ms  the floor's first frame ${b.toFixed(1)} ms  ratio ${(r / b).toFixed(2)}  goal <= 1.15`, r / b <= 1.15);
+  // Beside it, what no page can go under here: an empty page's first frame.
+  console.log(`            an empty page's first frame ${median(zeiten.leer).toFixed(1)} ms`);
   const s2 = median(zeiten.seiteZweit);
   const b2 = median(zeiten.bodenZweit);
-  zeile(`2nd start   ${drossel}x slower: page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.2 (both from a service worker)`, s2 / b2 <= 1.2);
+  zeile(`2nd start   ${drossel}x slower: page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.1 (both from a service worker)`, s2 / b2 <= 1.1);
 
   // A Ctrl sweep over 100 cells, row by row.
   const context = await browser.createBrowserContext();

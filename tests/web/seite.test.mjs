@@ -33,7 +33,7 @@ describe('the start', () => {
     assert.equal(await page.auswerten(() => document.documentElement.lang), 'de');
     const rects = await page.auswerten(() =>
       [...document.querySelectorAll('.stein')]
-        .sort((a, b) => a.dataset.index - b.dataset.index)
+        .sort((a, b) => a.id.slice(6) - b.id.slice(6))
         .map((e) => {
           const r = e.getBoundingClientRect();
           return { x: r.x, y: r.y, width: r.width, height: r.height };
