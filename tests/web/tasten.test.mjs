@@ -44,14 +44,14 @@ const faelle = [
 describe('the keys on the cells', () => {
   let page;
   before(async () => {
-    page = await seiteOeffnen(umgebung);
+    // Every load of it starts with an empty frame: the board the tab keeps, kept again as the page
+    // is left, is dropped before the page's own scripts run.
+    page = await seiteOeffnen(umgebung, { zuerst: 'sessionStorage.clear();' });
   });
   after(async () => page.schliessen());
 
   for (const fall of faelle) {
     test(fall.name, { skip: /\bMenu\b/.test(fall.folge) && ohne('menuetaste') }, async () => {
-      // An empty frame for each case: the board the tab keeps is dropped before the page loads again.
-      await page.auswerten(() => sessionStorage.clear());
       await page.neuLaden();
       await bereit(page);
       if (fall.wartet) {
