@@ -48,7 +48,7 @@ describe('the board kept in the tab', () => {
     // A change made just before the page is left is kept as it is left: here the timer that would
     // keep it soon never fires.
     await page.auswerten(() => {
-      window.setTimeout = () => 0;
+      window.setTimeout = () => 1;
     });
     await klick(page, 'Stein_300');
     await page.neuLaden();
