@@ -24,7 +24,7 @@ void links(Rahmen& r, int index)
 {
     r.Stein_MouseDown(index, Knopf::Links, Umschalt::Keine);
 }
-void nichts(Rahmen& /*r*/)
+void keinEreignis(Rahmen& /*r*/)
 {
 }
 
@@ -79,8 +79,8 @@ Aenderungen buendelVollendet()
 }
 
 const Fall faelle[] = {
-    {"NothingHappened", nichts, nichts, {}},
-    {"AStoneLaid", nichts, [](Rahmen& r) { links(r, stein(2, 5)); }, {{stein(2, 5)}, {2}, false, true}},
+    {"NothingHappened", keinEreignis, keinEreignis, {}},
+    {"AStoneLaid", keinEreignis, [](Rahmen& r) { links(r, stein(2, 5)); }, {{stein(2, 5)}, {2}, false, true}},
     {"AStoneMarkedKeepsItsCount",
      [](Rahmen& r) { links(r, 7); },
      [](Rahmen& r) { r.Stein_MouseDown(7, Knopf::Rechts, Umschalt::Keine); },
@@ -90,14 +90,14 @@ const Fall faelle[] = {
      [](Rahmen& r) { r.Stein_MouseMove(8, Umschalt::Keine); },
      {}},
     {"ACtrlSweepLaysOneStoneAMove",
-     nichts,
+     keinEreignis,
      [](Rahmen& r) { r.Stein_MouseMove(12, Umschalt::Ctrl); },
      {{12}, {0}, false, true}},
     {"AnUnbundleBegunIsSaid",
      [](Rahmen& r) { lege(r, 1, inhalt({}, {1})); },
      [](Rahmen& r) { r.EntBndln_Click(1); },
      {{}, {}, true, true, true}},
-    {"TheOtherColourChosen", nichts, [](Rahmen& r) { r.AktivFarbe_Click(1); }, {{}, {}, true, true}},
+    {"TheOtherColourChosen", keinEreignis, [](Rahmen& r) { r.AktivFarbe_Click(1); }, {{}, {}, true, true}},
     {"ABlinkChangesOnlyTheButton", entbuendeln, [](Rahmen& r) { r.Timer1_Timer(); }, {{}, {}, true, false}},
     {"AStoneLaidTowardsAMoveChangesWhatTheButtonSays",
      entbuendeln,
