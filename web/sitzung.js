@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Keeps the child's board in the tab: the model's state as its text in the tab's sessionStorage soon
-// after each change, and at once when the page is hidden or left, read back at the start. So a reload, a tab the browser threw away in the background
-// and back/forward find the board as it was; a new tab or window starts empty, as the program does.
-// Where the browser refuses the storage, the page works as without it and says nothing.
+// after each change, and at once when the page is hidden or left, read back at the start. So a
+// reload, a tab the browser threw away in the background and back/forward find the board as it was;
+// a new tab or window starts empty, as the program does. Where the browser refuses the storage, the
+// page works as without it and says nothing.
 
 import { rahmen } from './modell.js';
 
