@@ -364,6 +364,31 @@ Belegung Rahmen::BelegungAn(int index) const
     return belegung(feldInhalt_[feld][pos], feldFarben_[feld][pos]);
 }
 
+// The target and start of no move show nothing and are not kept: -1 for both.
+Rahmen::Knoepfe Rahmen::knoepfe() const
+{
+    return {aktivFarbeCaption_,
+            bndlnCaption_,
+            entBndlnCaption_,
+            aktuelleFarbe_,
+            bndlnAktiv_,
+            entBndlnAktiv_,
+            Wartet() ? zielFeld_ : std::int16_t{-1},
+            FehlendeSteine(),
+            timer1Enabled_};
+}
+
+Rahmen::Gemerkt Rahmen::gemerkt() const
+{
+    return {aktuelleFarbe_,
+            bndlnAktiv_,
+            entBndlnAktiv_,
+            Wartet() ? zielFeld_ : std::int16_t{-1},
+            Wartet() ? zielStart_ : std::int16_t{-1},
+            Feldnr,
+            letzterStein_};
+}
+
 Aenderungen Rahmen::AenderungenAbholen()
 {
     Gezeigt& g = gezeigt_;
@@ -386,34 +411,13 @@ Aenderungen Rahmen::AenderungenAbholen()
     }
     g.anzahl = feldAnzahl_;
 
-    // The buttons show the captions, the chosen colour and a move under way with its target and the
-    // stones it lacks; the target and start of no move show nothing and are not kept.
-    const int fehlend = FehlendeSteine();
-    const std::int16_t zielFeld = Wartet() ? zielFeld_ : std::int16_t{-1};
-    const std::int16_t zielStart = Wartet() ? zielStart_ : std::int16_t{-1};
-    a.knoepfe = !g.bekannt || aktivFarbeCaption_ != g.aktivFarbeCaption || bndlnCaption_ != g.bndlnCaption
-                || entBndlnCaption_ != g.entBndlnCaption || aktuelleFarbe_ != g.aktuelleFarbe
-                || bndlnAktiv_ != g.bndlnAktiv || entBndlnAktiv_ != g.entBndlnAktiv || zielFeld != g.zielFeld
-                || fehlend != g.fehlend || timer1Enabled_ != g.timer1Enabled;
-    // The state text holds the counts, the colour, the cell last clicked and a move with its start;
-    // the blink's captions are not in it.
-    a.zustand = a.zustand || !g.bekannt || !a.felder.empty() || aktuelleFarbe_ != g.aktuelleFarbe
-                || bndlnAktiv_ != g.bndlnAktiv || entBndlnAktiv_ != g.entBndlnAktiv || zielFeld != g.zielFeld
-                || zielStart != g.zielStart || Feldnr != g.feldnr || letzterStein_ != g.letzterStein;
-    if (a.knoepfe) {
-        g.aktivFarbeCaption = aktivFarbeCaption_;
-        g.bndlnCaption = bndlnCaption_;
-        g.entBndlnCaption = entBndlnCaption_;
-    }
-    g.aktuelleFarbe = aktuelleFarbe_;
-    g.bndlnAktiv = bndlnAktiv_;
-    g.entBndlnAktiv = entBndlnAktiv_;
-    g.zielFeld = zielFeld;
-    g.zielStart = zielStart;
-    g.fehlend = fehlend;
-    g.timer1Enabled = timer1Enabled_;
-    g.feldnr = Feldnr;
-    g.letzterStein = letzterStein_;
+    Knoepfe knoepfe = this->knoepfe();
+    a.knoepfe = !g.bekannt || knoepfe != g.knoepfe;
+    if (a.knoepfe)
+        g.knoepfe = std::move(knoepfe);
+    const Gemerkt gemerkt = this->gemerkt();
+    a.zustand = a.zustand || !g.bekannt || !a.felder.empty() || gemerkt != g.gemerkt;
+    g.gemerkt = gemerkt;
     g.bekannt = true;
     a.ansagen = !ansagen_.empty();
     return a;

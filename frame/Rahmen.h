@@ -163,13 +163,9 @@ private:
     Veraendern verndr_;
     std::vector<Ansage> ansagen_;
 
-    // What the face was last handed, as AenderungenAbholen compares it: the parts of the state that
-    // show, and those that only the state text holds.
-    struct Gezeigt {
-        bool bekannt = false;  // nothing handed over yet
-        std::array<std::string, kFelder> inhalt;
-        std::array<std::string, kFelder> farben;
-        std::array<std::int16_t, kFelder> anzahl{};
+    // What the buttons show: the captions, the chosen colour, and a move under way with its target and
+    // the stones it lacks (the target of no move shows nothing).
+    struct Knoepfe {
         std::array<std::string, 2> aktivFarbeCaption;
         std::array<std::string, kFelder - 1> bndlnCaption;
         std::array<std::string, kFelder> entBndlnCaption;
@@ -177,11 +173,33 @@ private:
         bool bndlnAktiv = false;
         bool entBndlnAktiv = false;
         std::int16_t zielFeld = 0;
-        std::int16_t zielStart = 0;
         int fehlend = 0;
         bool timer1Enabled = false;
+        bool operator==(const Knoepfe&) const = default;
+    };
+    // What the state text holds beside the cells and counts: the colour, the field and cell last
+    // clicked, and a move under way with its target and start (the blink's captions are not in it).
+    struct Gemerkt {
+        char aktuelleFarbe = 0;
+        bool bndlnAktiv = false;
+        bool entBndlnAktiv = false;
+        std::int16_t zielFeld = 0;
+        std::int16_t zielStart = 0;
         int feldnr = 0;
         std::int16_t letzterStein = 0;
+        bool operator==(const Gemerkt&) const = default;
+    };
+    Knoepfe knoepfe() const;
+    Gemerkt gemerkt() const;
+
+    // What the face was last handed, as AenderungenAbholen compares it.
+    struct Gezeigt {
+        bool bekannt = false;  // nothing handed over yet
+        std::array<std::string, kFelder> inhalt;
+        std::array<std::string, kFelder> farben;
+        std::array<std::int16_t, kFelder> anzahl{};
+        Knoepfe knoepfe;
+        Gemerkt gemerkt;
     };
     Gezeigt gezeigt_;
 };

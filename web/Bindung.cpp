@@ -78,8 +78,9 @@ std::string aktivFarbeCaption(const Rahmen& r, int index)
 emscripten::val aenderungenAbholen(Rahmen& r)
 {
     const Aenderungen a = r.AenderungenAbholen();
-    const auto liste = [](const std::vector<int>& v) {
-        return emscripten::val::global("Int32Array").new_(emscripten::typed_memory_view(v.size(), v.data()));
+    const emscripten::val int32Array = emscripten::val::global("Int32Array");
+    const auto liste = [&int32Array](const std::vector<int>& v) {
+        return int32Array.new_(emscripten::typed_memory_view(v.size(), v.data()));
     };
     emscripten::val o = emscripten::val::object();
     o.set("zellen", liste(a.zellen));
