@@ -10,9 +10,10 @@ import { modul } from './modell.js';
 import { stein, zahl } from './steuer.js';
 import { zellenZeigen } from './zeichnen.js';
 
-// Safari has no idle callback: a slice of a few moves after each other task.
-const kZuegeOhneFrist = 8;
-const ohneFrist = { timeRemaining: () => 0 };
+// A slice makes at most this many moves, so that an input that comes meanwhile waits little.
+const kZuegeJeScheibe = 8;
+// Safari has no idle callback: a slice after each other task.
+const ohneFrist = { timeRemaining: () => Infinity };
 function wennFrei(f) {
   if (window.requestIdleCallback) requestIdleCallback(f);
   else setTimeout(() => f(ohneFrist), 0);
@@ -27,7 +28,7 @@ export function vorwaermen() {
   beruehrung.runter(finger, 0, true);
   let i = 1;
   const scheibe = (frist) => {
-    for (let n = 0; i < zellen.length && (n < kZuegeOhneFrist || frist.timeRemaining() > 1); ++i, ++n) {
+    for (let n = 0; i < zellen.length && n < kZuegeJeScheibe && frist.timeRemaining() > 0; ++i, ++n) {
       beruehrung.bewegt(finger, i);
       zellenZeigen(rahmen, rahmen.AenderungenAbholen(), zellen, zahlen);
     }

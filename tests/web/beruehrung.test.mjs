@@ -228,6 +228,8 @@ describe('a finger on the other controls', () => {
     await beobachten(page);
 
     await tippen(page, 'AktivFarbe_1');
+    // A browser may deliver the tap's click after the finger is up.
+    await warteBis(page, () => document.getElementById('AktivFarbe_1').textContent === 'X');
     assert.equal(await text(page, 'AktivFarbe_1'), 'X');
     await tippen(page, 'MehrWeniger_2_auf');
     await tippen(page, 'MehrWeniger_2_auf');
