@@ -129,6 +129,9 @@ describe('offline and updates', () => {
     await bereit(page);
     await warteBis(page, async () => navigator.serviceWorker.controller !== null && (await navigator.serviceWorker.getRegistration()) !== undefined);
     for (const ende = Date.now() + 3000; gefragt() === vorher && Date.now() < ende; ) await warten(50);
+    // A look asked for while another is under way joins it and ends with it: this one ends only once
+    // the browser's own has, even where its answer was already in.
+    await page.auswerten(async () => (await navigator.serviceWorker.getRegistration()).update());
     await warteBis(page, async () => (await navigator.serviceWorker.getRegistration()).installing === null);
     return page;
   }
@@ -178,8 +181,18 @@ describe('offline and updates', () => {
     const sofort = "if (e.data === 'uebernehmen') self.skipWaiting();";
     assert.ok(readFileSync(dienst, 'utf8').includes(sofort));
     writeFileSync(dienst, readFileSync(dienst, 'utf8').replace(sofort, "if (e.data === 'uebernehmen') setTimeout(() => self.skipWaiting(), 2000);"));
-    await alt.auswerten(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await warteBis(alt, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, undefined, 10000);
+    // Asked again until it is found, in case a look begun before the new version was on the server
+    // took this one in.
+    await warteBis(
+      alt,
+      async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        if (r.waiting === null && r.installing === null) await r.update();
+        return r.waiting !== null;
+      },
+      undefined,
+      10000,
+    );
     const page = await alt.neuerTab();
     if (page.drosseln) await page.drosseln(6);
     else t.diagnostic(`${motor}: its automation can't slow the processor`);
