@@ -17,10 +17,11 @@ const axeQuelle = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 
 const umgebung = fuerDieDatei();
 
-// axe-core's findings on the whole page, as "rule: element, element" lines.
+// axe-core's findings on the whole page, as "rule: element, element" lines. It collects the elements
+// of its violations only: what passed it checks as well, but lists no further.
 async function verstoesse(page) {
   if (!(await page.auswerten(() => 'axe' in window))) await page.auswerten(axeQuelle);
-  const ergebnis = await page.auswerten(() => window.axe.run(document));
+  const ergebnis = await page.auswerten(() => window.axe.run(document, { resultTypes: ['violations'] }));
   return ergebnis.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
