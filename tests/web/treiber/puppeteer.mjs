@@ -4,6 +4,11 @@
 // Chromium over the DevTools protocol and Firefox over WebDriver BiDi, both through puppeteer-core,
 // behind the tests' own driver interface (see ../treiber.mjs).
 
+import { once } from 'node:events';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
 import puppeteer from 'puppeteer-core';
 
 import { NichtMoeglich } from '../treiber.mjs';
@@ -51,15 +56,98 @@ const firefoxFarben = (schema) =>
     'layout.css.prefers-color-scheme.content-override': schema === 'dark' ? 0 : 1,
   };
 
+// Firefox's first start in a new profile takes seconds to set it up. Each browser starts from a copy
+// of a profile that one start set up, kept beside the system's temporary files for this Firefox.
+const firefoxPfad = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
+const firefoxOptionen = (prefs) => ({ browser: 'firefox', executablePath: firefoxPfad, headless: true, extraPrefsFirefox: prefs });
+async function firefoxProfil() {
+  const vorlage = join(tmpdir(), `steinrahmen-firefox-${process.getuid?.() ?? 0}-${statSync(firefoxPfad).mtimeMs}`);
+  if (!existsSync(vorlage)) {
+    const neu = mkdtempSync(`${vorlage}-`);
+    await (await puppeteer.launch({ ...firefoxOptionen(firefoxEinstellungen), userDataDir: neu })).close();
+    // Two files may set one up at once: the first renamed is kept.
+    try {
+      renameSync(neu, vorlage);
+    } catch {
+      rmSync(neu, { recursive: true, force: true });
+    }
+  }
+  const profil = mkdtempSync(join(tmpdir(), 'steinrahmen-firefox-profil-'));
+  cpSync(vorlage, profil, { recursive: true });
+  return profil;
+}
+
+async function firefoxStarten(farben) {
+  const profil = await firefoxProfil();
+  const browser = await puppeteer.launch({
+    ...firefoxOptionen({ ...firefoxEinstellungen, ...firefoxFarben(farben) }),
+    userDataDir: profil,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profil, { recursive: true, force: true });
+  };
+  return { browser, profil };
+}
+
+// A run's Firefox browsers, started once and shared by its files, one file at a time each: even
+// from a set-up profile, a start takes seconds of processor time. What the files need to find them
+// is handed to them in the environment: each browser's address, and a folder where a file marks the
+// browser it has taken.
+export async function firefoxTeilen(anzahl) {
+  const gestartet = await Promise.all(Array.from({ length: anzahl }, () => firefoxStarten(null)));
+  const endpunkte = gestartet.map(({ browser }) => browser.wsEndpoint());
+  // A browser holds one session at a time: the files make their own.
+  await Promise.all(gestartet.map(({ browser }) => browser.disconnect()));
+  const sperren = mkdtempSync(join(tmpdir(), 'steinrahmen-firefox-sperren-'));
+  return {
+    umgebung: { STEINRAHMEN_FIREFOX: JSON.stringify({ endpunkte, sperren }) },
+    beenden: async () => {
+      for (const { browser, profil } of gestartet) {
+        const prozess = browser.process();
+        if (prozess.exitCode === null) {
+          prozess.kill();
+          await once(prozess, 'exit');
+        }
+        rmSync(profil, { recursive: true, force: true });
+      }
+      rmSync(sperren, { recursive: true, force: true });
+    },
+  };
+}
+
+// One of the run's shared Firefox browsers that no other file has taken; null where there is none.
+// Closed, it ends its contexts and is free again.
+async function geteilterFirefox() {
+  const geteilt = process.env.STEINRAHMEN_FIREFOX && JSON.parse(process.env.STEINRAHMEN_FIREFOX);
+  for (const [i, browserWSEndpoint] of (geteilt?.endpunkte ?? []).entries()) {
+    const sperre = join(geteilt.sperren, String(i));
+    try {
+      mkdirSync(sperre);
+    } catch {
+      continue;
+    }
+    try {
+      const browser = await puppeteer.connect({ browserWSEndpoint, protocol: 'webDriverBiDi' });
+      browser.close = async () => {
+        const eigene = browser.browserContexts().filter((c) => c !== browser.defaultBrowserContext());
+        await Promise.all(eigene.map((c) => c.close().catch(() => {})));
+        await browser.disconnect();
+        rmSync(sperre, { recursive: true, force: true });
+      };
+      return browser;
+    } catch {
+      rmSync(sperre, { recursive: true, force: true });
+    }
+  }
+  return null;
+}
+
 export async function starten(motor, { farben = null } = {}) {
   const browser =
     motor === 'firefox'
-      ? await puppeteer.launch({
-          browser: 'firefox',
-          executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
-          headless: true,
-          extraPrefsFirefox: { ...firefoxEinstellungen, ...firefoxFarben(farben) },
-        })
+      ? ((farben ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben)).browser)
       : await chromiumShell();
   let voll = null;
   return {
