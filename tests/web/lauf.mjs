@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs the page's test files given, two at a time, in the engine STEINRAHMEN_BROWSER names, and
-// exits as the test runner does. For Firefox it first starts the browsers the files share, one for
-// each file that runs at a time, and ends them after the last.
+// exits as the test runner does. For Firefox, whose start takes seconds of processor time, it first
+// starts the browsers the files share, one for each file that runs at a time, and ends them after
+// the last. (Chromium's start takes little: shared, its suite took no less time.)
 
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -12,7 +13,7 @@ import { motor } from './treiber.mjs';
 
 const gleichzeitig = 2;
 let geteilt = { umgebung: {}, beenden: async () => {} };
-if (motor === 'firefox') geteilt = await (await import('./treiber/puppeteer.mjs')).firefoxTeilen(gleichzeitig);
+if (motor === 'firefox') geteilt = await (await import('./treiber/puppeteer.mjs')).teilen(motor, gleichzeitig);
 // A test that hangs fails after 8 minutes (a whole file counts as one: WebKit's start cases, a
 // session each, took four minutes under load).
 const lauf = spawn(
