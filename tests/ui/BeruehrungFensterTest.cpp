@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 #include "BlinkKnopf.h"
 #include "FensterTest.h"
@@ -21,7 +22,9 @@ class BeruehrungFensterTest : public FensterTest {
     Q_OBJECT
 
 private:
-    QPointingDevice* geraet = QTest::createTouchDevice();
+    // The test's touch screen: Qt registers it, the test owns and deletes it.
+    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
+    QPointingDevice* geraet = touchscreen.get();
 
     SteinZelle* zelle(int i) { return finde<SteinZelle>(QStringLiteral("Stein_%1").arg(i)); }
     bool gelegt(int i) { return fenster->rahmen().FeldInhalt(i / 100)[i % 100] != Rahmen::kLeer; }
