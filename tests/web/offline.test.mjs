@@ -116,23 +116,35 @@ describe('offline and updates', () => {
     await erste.schliessen();
   });
 
-  // The page as built, reloaded once its worker is ready: a client of that worker.
   // The browser itself may look for a new version soon after a start that its worker serves: that
   // look has ended before a test puts a new version on the server, so that only the page's own look
-  // can find it.
-  async function klientOeffnen({ verbergbar = false } = {}) {
-    const page = await seiteOeffnen(umgebung, { wieGebaut: true, verbergbar });
-    await page.auswerten(() => navigator.serviceWorker.ready);
-    const gefragt = () => umgebung.server.anfragen.filter((a) => a === 'GET /dienst.js').length;
-    const vorher = gefragt();
-    await page.neuLaden();
-    await bereit(page);
+  // can find it. `vorher` is how often the worker's script was asked for before the start.
+  const gefragt = () => umgebung.server.anfragen.filter((a) => a === 'GET /dienst.js').length;
+  async function blickAbwarten(page, vorher) {
     await warteBis(page, async () => navigator.serviceWorker.controller !== null && (await navigator.serviceWorker.getRegistration()) !== undefined);
     for (const ende = Date.now() + 3000; gefragt() === vorher && Date.now() < ende; ) await warten(50);
     // A look asked for while another is under way joins it and ends with it: this one ends only once
     // the browser's own has, even where its answer was already in.
-    await page.auswerten(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await page.auswerten(async () => (await navigator.serviceWorker.getRegistration()).update().catch(() => {}));
     await warteBis(page, async () => (await navigator.serviceWorker.getRegistration()).installing === null);
+  }
+
+  // The page as built, reloaded once its worker is ready: a client of that worker.
+  async function klientOeffnen({ verbergbar = false } = {}) {
+    const page = await seiteOeffnen(umgebung, { wieGebaut: true, verbergbar });
+    await page.auswerten(() => navigator.serviceWorker.ready);
+    const vorher = gefragt();
+    await page.neuLaden();
+    await bereit(page);
+    await blickAbwarten(page, vorher);
+    return page;
+  }
+
+  // A new start in a tab of the same browser, after which a test puts a new version on the server.
+  async function neuerKlient(tab) {
+    const vorher = gefragt();
+    const page = await neuerStart(tab, umgebung.adresse);
+    await blickAbwarten(page, vorher);
     return page;
   }
 
@@ -145,7 +157,7 @@ describe('offline and updates', () => {
     neueVersion('zwei');
     assert.equal(await nachsehen(alt), true);
     // The next start runs it whole, and no longer waits for the old page to close.
-    const neu = await neuerStart(alt, umgebung.adresse);
+    const neu = await neuerKlient(alt);
     assert.deepEqual(await version(neu), ganz('zwei'));
     await arbeitet(neu);
     // The old page goes on working with the files it has.
@@ -159,7 +171,7 @@ describe('offline and updates', () => {
     const seite3 = readFileSync(join(ordner, 'seite.js'));
     writeFileSync(join(ordner, 'seite.js'), seite2);
     assert.equal(await nachsehen(neu), false);
-    const danach = await neuerStart(neu, umgebung.adresse);
+    const danach = await neuerKlient(neu);
     assert.deepEqual(await version(danach), ganz('zwei'));
     // With the deploy complete, the next look installs it, and the start after runs it whole.
     writeFileSync(join(ordner, 'seite.js'), seite3);
