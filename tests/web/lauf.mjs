@@ -13,7 +13,7 @@ import { motor } from './treiber.mjs';
 
 const gleichzeitig = 2;
 let geteilt = { umgebung: {}, beenden: async () => {} };
-if (motor === 'firefox') geteilt = await (await import('./treiber/puppeteer.mjs')).teilen(motor, gleichzeitig);
+if (motor === 'firefox') geteilt = await (await import('./treiber/puppeteer.mjs')).firefoxTeilen(gleichzeitig);
 // A test that hangs fails after 8 minutes (a whole file counts as one: WebKit's start cases, a
 // session each, took four minutes under load).
 const lauf = spawn(

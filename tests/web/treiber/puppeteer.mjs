@@ -91,43 +91,38 @@ async function firefoxStarten(farben) {
   return { browser, profil };
 }
 
-const protokoll = (motor) => (motor === 'firefox' ? 'webDriverBiDi' : 'cdp');
-
-// A run's browsers, started once and shared by its files, one file at a time each: a start takes
-// seconds of processor time, Firefox's even from a set-up profile. What the files need to find them
-// is handed to them in the environment: each browser's address, and a folder where a file marks the
+// A run's Firefox browsers, started once and shared by its files, one file at a time each: a start
+// takes seconds of processor time, even from a set-up profile. What the files need to find them is
+// handed to them in the environment: each browser's address, and a folder where a file marks the
 // browser it has taken.
-export async function teilen(motor, anzahl) {
-  const gestartet = await Promise.all(
-    Array.from({ length: anzahl }, async () => (motor === 'firefox' ? firefoxStarten(null) : { browser: await chromiumShell() })),
-  );
+export async function firefoxTeilen(anzahl) {
+  const gestartet = await Promise.all(Array.from({ length: anzahl }, () => firefoxStarten(null)));
   const endpunkte = gestartet.map(({ browser }) => browser.wsEndpoint());
-  // Firefox holds one session at a time: the files make their own.
+  // A browser holds one session at a time: the files make their own.
   await Promise.all(gestartet.map(({ browser }) => browser.disconnect()));
   const sperren = mkdtempSync(join(tmpdir(), 'steinrahmen-browser-sperren-'));
   return {
-    umgebung: { STEINRAHMEN_GETEILT: JSON.stringify({ motor, endpunkte, sperren }) },
+    umgebung: { STEINRAHMEN_FIREFOX: JSON.stringify({ endpunkte, sperren }) },
     beenden: async () => {
       for (const [i, { browser, profil }] of gestartet.entries()) {
         // Closed as a browser closes itself, with every process it started.
         const prozess = browser.process();
-        await (await puppeteer.connect({ browserWSEndpoint: endpunkte[i], protocol: protokoll(motor) }))
+        await (await puppeteer.connect({ browserWSEndpoint: endpunkte[i], protocol: 'webDriverBiDi' }))
           .close()
           .catch(() => prozess.kill());
         if (prozess.exitCode === null) await once(prozess, 'exit');
-        if (profil) rmSync(profil, { recursive: true, force: true });
+        rmSync(profil, { recursive: true, force: true });
       }
       rmSync(sperren, { recursive: true, force: true });
     },
   };
 }
 
-// One of the run's shared browsers of the engine that no other file has taken; null where there is
-// none. Closed, it ends its contexts and is free again.
-async function geteilterBrowser(motor) {
-  const geteilt = process.env.STEINRAHMEN_GETEILT && JSON.parse(process.env.STEINRAHMEN_GETEILT);
-  if (geteilt?.motor !== motor) return null;
-  for (const [i, browserWSEndpoint] of geteilt.endpunkte.entries()) {
+// One of the run's shared Firefox browsers that no other file has taken; null where there is none.
+// Closed, it ends its contexts and is free again.
+async function geteilterFirefox() {
+  const geteilt = process.env.STEINRAHMEN_FIREFOX && JSON.parse(process.env.STEINRAHMEN_FIREFOX);
+  for (const [i, browserWSEndpoint] of (geteilt?.endpunkte ?? []).entries()) {
     const sperre = join(geteilt.sperren, String(i));
     try {
       mkdirSync(sperre);
@@ -135,7 +130,7 @@ async function geteilterBrowser(motor) {
       continue;
     }
     try {
-      const browser = await puppeteer.connect({ browserWSEndpoint, protocol: protokoll(motor) });
+      const browser = await puppeteer.connect({ browserWSEndpoint, protocol: 'webDriverBiDi' });
       browser.close = async () => {
         const eigene = browser.browserContexts().filter((c) => c !== browser.defaultBrowserContext());
         await Promise.all(eigene.map((c) => c.close().catch(() => {})));
@@ -152,8 +147,9 @@ async function geteilterBrowser(motor) {
 
 export async function starten(motor, { farben = null } = {}) {
   const browser =
-    (farben ? null : await geteilterBrowser(motor)) ??
-    (motor === 'firefox' ? (await firefoxStarten(farben)).browser : await chromiumShell());
+    motor === 'firefox'
+      ? ((farben ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben)).browser)
+      : await chromiumShell();
   let voll = null;
   return {
     async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false }) {
