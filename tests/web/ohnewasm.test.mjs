@@ -35,8 +35,12 @@ describe('WebAssembly refused', () => {
     };
     assert.notEqual(await page.auswerten(kompiliert), true);
     assert.ok((await geholt(page)).includes('steinrahmen-js.js'));
-    // What the server sent: neither the WebAssembly nor its loader.
-    const gesendet = umgebung.server.anfragen.slice(vorher);
+    // What the server sent for the start: neither the WebAssembly nor its loader. The page registers
+    // its worker once it is ready, and the worker then keeps every file of the site, both models
+    // among them: what comes from the worker's script on is the worker's.
+    const angefragt = umgebung.server.anfragen.slice(vorher);
+    const dienst = angefragt.indexOf('GET /dienst.js');
+    const gesendet = dienst < 0 ? angefragt : angefragt.slice(0, dienst);
     assert.deepEqual(gesendet.filter((a) => /^GET \/steinrahmen(\.js|\.wasm|-js\.js)$/.test(a)), ['GET /steinrahmen-js.js']);
 
     await klick(page, 'Stein_5');
