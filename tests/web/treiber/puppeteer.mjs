@@ -36,15 +36,19 @@ const firefoxEinstellungen = {
   'dom.serviceWorkers.testing.enabled': true,
 };
 
+// The tests follow no request through the protocol: without its network events, the browser neither
+// reports each request nor keeps each body for it.
+const ohneNetz = { networkEnabled: false };
+
 // Debian's chromium as puppeteer's own browser object, for the benchmarks, which use its protocol.
-export const chromiumStarten = (pfad = process.env.CHROMIUM ?? '/usr/bin/chromium') =>
-  puppeteer.launch({ executablePath: pfad, headless: true, args: chromiumArgumente });
+export const chromiumStarten = (pfad = process.env.CHROMIUM ?? '/usr/bin/chromium', optionen = {}) =>
+  puppeteer.launch({ executablePath: pfad, headless: true, args: chromiumArgumente, ...optionen });
 
 // The tests' pages open in Debian's headless shell of the same chromium: the full browser, even
 // headless, loads its own window's pages (the address bar's popup) beside each page and takes three
 // to four times the processor time. The shell has no tabs to switch, so a page that is hidden and
 // shown again opens in the full browser, started only then.
-const chromiumShell = () => chromiumStarten(process.env.CHROMIUM_SHELL ?? '/usr/bin/chromium-headless-shell');
+const chromiumShell = () => chromiumStarten(process.env.CHROMIUM_SHELL ?? '/usr/bin/chromium-headless-shell', ohneNetz);
 
 // Firefox's own forced colours, as its high-contrast setting makes them: its colours in place of the
 // page's, on a light or a dark ground.
@@ -59,7 +63,7 @@ const firefoxFarben = (schema) =>
 // Firefox's first start in a new profile takes seconds to set it up. Each browser starts from a copy
 // of a profile that one start set up, kept beside the system's temporary files for this Firefox.
 const firefoxPfad = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
-const firefoxOptionen = (prefs) => ({ browser: 'firefox', executablePath: firefoxPfad, headless: true, extraPrefsFirefox: prefs });
+const firefoxOptionen = (prefs) => ({ browser: 'firefox', executablePath: firefoxPfad, headless: true, extraPrefsFirefox: prefs, ...ohneNetz });
 async function firefoxProfil() {
   const vorlage = join(tmpdir(), `steinrahmen-firefox-${process.getuid?.() ?? 0}-${statSync(firefoxPfad).mtimeMs}`);
   if (!existsSync(vorlage)) {
@@ -130,7 +134,7 @@ async function geteilterFirefox() {
       continue;
     }
     try {
-      const browser = await puppeteer.connect({ browserWSEndpoint, protocol: 'webDriverBiDi' });
+      const browser = await puppeteer.connect({ browserWSEndpoint, protocol: 'webDriverBiDi', ...ohneNetz });
       browser.close = async () => {
         const eigene = browser.browserContexts().filter((c) => c !== browser.defaultBrowserContext());
         await Promise.all(eigene.map((c) => c.close().catch(() => {})));
@@ -159,7 +163,7 @@ export async function starten(motor, { farben = null } = {}) {
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
-      if (verbergbar && motor === 'chromium') voll ??= chromiumStarten();
+      if (verbergbar && motor === 'chromium') voll ??= chromiumStarten(undefined, ohneNetz);
       const context = await (verbergbar && motor === 'chromium' ? await voll : browser).createBrowserContext();
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
