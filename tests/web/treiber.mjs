@@ -25,11 +25,12 @@
 // - `zugang()`: the accessibility tree, as a list of { rolle, name, live, text }: live is the
 //   politeness of a live region, or null, and text what such a region says; null where the engine's
 //   automation can't read it.
-// A browser's `neueSeite({ breite, hoehe, farben, verbergbar })` opens the page with the system's
-// forced colours on a 'light' or 'dark' scheme where `farben` says which; only a page opened
-// `verbergbar` can be hidden and shown. What an engine's automation can't do
-// stands in `fehlt`, with why, before any page is opened; an input that it can't make throws
-// NichtMoeglich.
+// A browser's `neueSeite({ breite, hoehe, farben, verbergbar, neuerUrsprung })` opens the page with
+// the system's forced colours on a 'light' or 'dark' scheme where `farben` says which; only a page
+// opened `verbergbar` can be hidden and shown. `neuerUrsprung` vouches that the page goes to an
+// origin no page of this browser went to: an engine may then spare it storage of its own. What an
+// engine's automation can't do stands in `fehlt`, with why, before any page is opened; an input that
+// it can't make throws NichtMoeglich.
 
 export class NichtMoeglich extends Error {}
 

@@ -30,6 +30,10 @@ function taste(name) {
 }
 const knopf = { links: 0, mitte: 1, rechts: 2 };
 
+// A new session comes up in seconds, even under load. One that has not after 20 s never does: it is
+// then started again, where the minute any other command may take was all lost.
+const kSitzungFrist = 20000;
+
 // Collects the page's uncaught errors and console errors; the test server puts it first into the page.
 export const fehlerSammler = `(() => {
   const f = (window.__pruefFehler = []);
@@ -84,14 +88,14 @@ export async function starten() {
   };
   await treiberStarten();
   // A command that has not answered in a minute fails, named, in place of the whole file timing out.
-  async function rufen(methode, pfad, daten) {
+  async function rufen(methode, pfad, daten, frist = 60000) {
     let r;
     try {
       r = await fetch(basis + pfad, {
         method: methode,
         headers: { 'content-type': 'application/json' },
         body: daten === undefined ? undefined : JSON.stringify(daten),
-        signal: AbortSignal.timeout(60000),
+        signal: AbortSignal.timeout(frist),
       });
     } catch (e) {
       throw new Error(`WebDriver ${methode} ${pfad} ${JSON.stringify(daten ?? null).slice(0, 200)}: ${e.message}`, { cause: e });
@@ -100,17 +104,33 @@ export async function starten() {
     if (!r.ok) throw new Error(`WebDriver ${methode} ${pfad}: ${j.value?.error}: ${j.value?.message}`);
     return j.value;
   }
-  // WebKitWebDriver holds one session at a time: a new page ends the one before.
+  // With no window manager, no window has the keyboard's focus, and WebKit then matches neither
+  // :focus nor :focus-visible: the session's window gets it, as the window a child works in has it.
+  const fokussieren = () =>
+    execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus', '--sync'], { env: { ...process.env, DISPLAY: display } });
+  // WebKitWebDriver holds one session at a time: a new page ends the one before. A page on an origin
+  // that no page of the session used needs no storage of its own, and takes over the window of the
+  // session's last page once that page is closed: unless a button but the left was pressed in it,
+  // which WebKitGTK's automation never releases, or a button is still held.
   let offen;
   return {
-    async neueSeite({ breite, hoehe }) {
+    async neueSeite({ breite, hoehe, neuerUrsprung = false }) {
+      if (neuerUrsprung && offen?.fenster.size === 0 && offen.loslassbar && offen.gedrueckt.size === 0) {
+        fokussieren();
+        return seite(offen, offen.letztes, breite, hoehe);
+      }
       await offen?.schliessen().catch(() => {});
       const sitzungBeginnen = () =>
-        rufen('POST', '/session', {
-          capabilities: {
-            alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } },
+        rufen(
+          'POST',
+          '/session',
+          {
+            capabilities: {
+              alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } },
+            },
           },
-        });
+          kSitzungFrist,
+        );
       // Seen about once in a hundred new sessions under load: a MiniBrowser that never comes up. The
       // driver and its browsers are then ended and started again, once.
       let sessionId;
@@ -122,13 +142,14 @@ export async function starten() {
         await treiberStarten();
         ({ sessionId } = await sitzungBeginnen());
       }
-      // With no window manager, no window has the keyboard's focus, and WebKit then matches neither
-      // :focus nor :focus-visible: the new window gets it, as the window a child works in has it.
-      execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus', '--sync'], { env: { ...process.env, DISPLAY: display } });
+      fokussieren();
       const sitzung = {
         rufen: (methode, pfad, daten) => rufen(methode, `/session/${sessionId}${pfad}`, daten),
         fenster: new Set(),
         aktuell: await rufen('GET', `/session/${sessionId}/window`),
+        // Whether every button pressed in the session was the left one, and the buttons held now.
+        loslassbar: true,
+        gedrueckt: new Set(),
         schliessen: () => rufen('DELETE', `/session/${sessionId}`),
       };
       offen = sitzung;
@@ -176,6 +197,9 @@ async function seite(sitzung, fenster, breite, hoehe) {
   await rufen('POST', '/url', { url: 'about:blank' });
   await groesse();
 
+  const gedrueckt = (taste) => {
+    if (taste !== 'links') sitzung.loslassbar = false;
+  };
   let wo = { x: 0, y: 0 };
   const zeiger = (schritte) => rufen('POST', '/actions', { actions: [{ type: 'pointer', id: 'maus', parameters: { pointerType: 'mouse' }, actions: schritte }] });
   const tastenFolge = (schritte) => rufen('POST', '/actions', { actions: [{ type: 'key', id: 'tasten', actions: schritte }] });
@@ -200,9 +224,17 @@ async function seite(sitzung, fenster, breite, hoehe) {
         for (let i = 1; i <= schritte; ++i) folge.push(hin(von.x + ((x - von.x) * i) / schritte, von.y + ((y - von.y) * i) / schritte));
         return zeiger(folge);
       },
-      runter: ({ taste = 'links' } = {}) => zeiger([{ type: 'pointerDown', button: knopf[taste] }]),
-      hoch: ({ taste = 'links' } = {}) => zeiger([{ type: 'pointerUp', button: knopf[taste] }]),
+      runter: ({ taste = 'links' } = {}) => {
+        gedrueckt(taste);
+        sitzung.gedrueckt.add(taste);
+        return zeiger([{ type: 'pointerDown', button: knopf[taste] }]);
+      },
+      hoch: ({ taste = 'links' } = {}) => {
+        sitzung.gedrueckt.delete(taste);
+        return zeiger([{ type: 'pointerUp', button: knopf[taste] }]);
+      },
       klick: (x, y, { taste = 'links', anzahl = 1 } = {}) => {
+        gedrueckt(taste);
         const folge = [hin(x, y)];
         for (let i = 0; i < anzahl; ++i) folge.push({ type: 'pointerDown', button: knopf[taste] }, { type: 'pointerUp', button: knopf[taste] });
         return zeiger(folge);
@@ -238,10 +270,13 @@ async function seite(sitzung, fenster, breite, hoehe) {
       const { handle } = await rufen('POST', '/window/new', { type: 'window' });
       return seite(sitzung, handle, breite, hoehe);
     },
+    // The session's last window is kept, blank, for a page on a new origin, where it can be.
     schliessen: async () => {
       if (!sitzung.fenster.delete(fenster)) return;
-      if (sitzung.fenster.size === 0) await sitzung.schliessen();
-      else await rufen('DELETE', '/window');
+      sitzung.letztes = fenster;
+      if (sitzung.fenster.size > 0) await rufen('DELETE', '/window');
+      else if (sitzung.loslassbar && sitzung.gedrueckt.size === 0) await rufen('POST', '/url', { url: 'about:blank' });
+      else await sitzung.schliessen();
       sitzung.aktuell = undefined;
     },
   };
