@@ -3,7 +3,7 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <utility>

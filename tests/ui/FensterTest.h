@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QObject>
-#include <QtTest>
+#include <QTest>
 
 #include "Programmstart.h"
 #include "Steinrahmen.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "BlinkKnopf.h"
 #include "FensterTest.h"

@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include "FensterTest.h"
 #include "MehrWeniger.h"
