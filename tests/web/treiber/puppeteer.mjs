@@ -155,25 +155,32 @@ export async function starten(motor, { farben = null } = {}) {
       ? ((farben ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben)).browser)
       : await chromiumShell();
   let voll = null;
+  // The tab of a page on an origin that no page of this browser went to, once closed, kept blank for
+  // the next such page: a new context and tab took more processor time than the page itself.
+  const frei = [];
   return {
-    async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false }) {
+    async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false, neuerUrsprung = false }) {
       // Firefox takes forced colours from its preferences only: such a page has a browser of its own.
       if (schema && !farben && motor === 'firefox') {
         const eigener = await starten(motor, { farben: schema });
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
+      const behalten = neuerUrsprung && !schema && !verbergbar;
+      const behaltener = behalten ? frei.pop() : undefined;
       if (verbergbar && motor === 'chromium') voll ??= chromiumStarten(undefined, ohneNetz);
-      const context = await (verbergbar && motor === 'chromium' ? await voll : browser).createBrowserContext();
+      const context = behaltener?.context ?? (await (verbergbar && motor === 'chromium' ? await voll : browser).createBrowserContext());
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
-      const tab = async () => {
+      const tab = async (vorhanden) => {
         // Seen once in Firefox with four pages made at a time: the new tab's context discarded as it
         // was made. It is made once more.
-        const page = await context.newPage().catch((e) => {
-          if (!/DiscardedBrowsingContext|no such frame/.test(e.message)) throw e;
-          return context.newPage();
-        });
+        const page =
+          vorhanden ??
+          (await context.newPage().catch((e) => {
+            if (!/DiscardedBrowsingContext|no such frame/.test(e.message)) throw e;
+            return context.newPage();
+          }));
         await page.setViewport({ width: breite, height: hoehe, hasTouch: motor === 'chromium' });
         // Chromium emulates the system's forced colours for each page, through the DevTools protocol.
         if (schema && motor === 'chromium') {
@@ -189,12 +196,16 @@ export async function starten(motor, { farben = null } = {}) {
         const schliessen = async () => {
           if (zu) return;
           zu = true;
-          if (--offen === 0) await context.close();
-          else await page.close();
+          if (--offen > 0) await page.close();
+          else if (behalten) {
+            for (const art of ['pageerror', 'console']) page.removeAllListeners(art);
+            await page.goto('about:blank');
+            frei.push({ context, page });
+          } else await context.close();
         };
-        return seite(motor, page, tab, schliessen, context);
+        return seite(motor, page, () => tab(), schliessen, context);
       };
-      return tab();
+      return tab(behaltener?.page);
     },
     schliessen: async () => {
       await browser.close();
