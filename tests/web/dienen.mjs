@@ -34,8 +34,10 @@ const ERSTES_SKRIPT = '/.pruefung/erstes.js';
 //   has settled; with `angefangen`, the first half of each is sent at once, as from a network that
 //   stalls half-way;
 // - `richtlinie`: a Content-Security-Policy sent with every HTML page beside the page's own, or ''.
+// `neuerUrsprung()` resolves to the address of another origin, a port of its own, that serves the
+// same, with the same fields; `schliessen()` ends them all.
 export function dienen(ordner) {
-  const server = createServer(async (anfrage, antwort) => {
+  const bearbeiten = async (anfrage, antwort) => {
     const pfad = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
     server.anfragen.push(`${anfrage.method} ${pfad}`);
     if (server.getrennt) {
@@ -83,10 +85,28 @@ export function dienen(ordner) {
       await halten.bis;
       antwort.end(ganz.subarray(ganz.length >> 1));
     } else antwort.end(inhalt);
-  });
-  Object.assign(server, { anfragen: [], gesendet: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null, richtlinie: '' });
-  return new Promise((resolve, reject) => {
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve({ server, adresse: `http://127.0.0.1:${server.address().port}/` }));
+  };
+  const alle = [];
+  const lauschen = () =>
+    new Promise((resolve, reject) => {
+      const s = createServer(bearbeiten);
+      alle.push(s);
+      s.on('error', reject);
+      s.listen(0, '127.0.0.1', () => resolve({ s, adresse: `http://127.0.0.1:${s.address().port}/` }));
+    });
+  let server;
+  return lauschen().then(({ s, adresse }) => {
+    server = s;
+    Object.assign(server, {
+      anfragen: [], gesendet: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null, richtlinie: '',
+      neuerUrsprung: async () => (await lauschen()).adresse,
+      schliessen: () => {
+        for (const x of alle) {
+          x.closeAllConnections();
+          x.close();
+        }
+      },
+    });
+    return { server, adresse };
   });
 }

@@ -43,8 +43,10 @@ export function siteSchreiben(von, nach, dateien, beiBedarf = []) {
 
 // For one test file: the site (or the folder `ordner()` names) served, and a browser started, before
 // its first test, and both ended after its last: `umgebung.adresse`, `umgebung.browser`, `umgebung.server`.
-export function fuerDieDatei(ordner = () => site) {
-  const umgebung = {};
+// With `anfragenLesen`, for a file that reads what the server was asked: no page takes over the tab
+// of one before it, whose service worker may still be at work and ask the server too.
+export function fuerDieDatei(ordner = () => site, { anfragenLesen = false } = {}) {
+  const umgebung = { anfragenLesen };
   before(async () => {
     Object.assign(umgebung, await dienen(ordner()));
     const browser = await browserStarten();
@@ -62,13 +64,13 @@ export function fuerDieDatei(ordner = () => site) {
   after(async () => {
     for (const page of umgebung.offen ?? []) await page.schliessen().catch(() => {});
     await umgebung.browser?.schliessen();
-    umgebung.server?.closeAllConnections();
-    umgebung.server?.close();
+    umgebung.server?.schliessen();
   });
   return umgebung;
 }
 
-// A new page at the frame, ready for input, with storage of its own; with `farben`, under the
+// A new page at the frame, ready for input, on an origin of its own, whose address is its `heim`
+// (and that of every tab it opens); with `farben`, under the
 // system's forced colours on that scheme. `richtlinie` is a policy the
 // server sends with the page beside its own. `zuerst` is code that the page
 // runs before any of its own scripts, as an init script. `wieGebaut` serves the page exactly as the
@@ -79,13 +81,15 @@ export async function seiteOeffnen(
   umgebung,
   { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false, verbergbar = false } = {},
 ) {
-  const page = await umgebung.browser.neueSeite({ breite, hoehe, farben, verbergbar });
+  const heim = await umgebung.server.neuerUrsprung();
+  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, verbergbar, neuerUrsprung: !umgebung.anfragenLesen }), heim);
   umgebung.server.richtlinie = richtlinie;
   umgebung.server.erstesSkript = wieGebaut ? '' : [motorSkript, zuerst].filter(Boolean).join('\n');
-  await page.gehe(umgebung.adresse);
+  await page.gehe(heim);
   await bereit(page);
   return page;
 }
+const mitHeim = (page, heim) => ({ ...page, heim, neuerTab: async () => mitHeim(await page.neuerTab(), heim) });
 
 // Until the page has wired every control to the model.
 export const bereit = (page) => warteBis(page, () => document.documentElement.dataset.bereit === '1');

@@ -182,8 +182,7 @@ describe('a start that fails', { concurrency: motor === 'webkit' ? 1 : 4 }, () =
         assert.equal(gezeigt, 1);
       } finally {
         await page.schliessen().catch(() => {});
-        server.closeAllConnections();
-        server.close();
+        server.schliessen();
       }
     });
   }

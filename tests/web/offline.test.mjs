@@ -28,7 +28,7 @@ after(() => {
   rmSync(ordner, { recursive: true, force: true });
   rmSync(rohKopie, { recursive: true, force: true });
 });
-const umgebung = fuerDieDatei(() => ordner);
+const umgebung = fuerDieDatei(() => ordner, { anfragenLesen: true });
 
 // A new version `name`: two of the page's files change, each with a mark the page shows, and the
 // site is written again by the build's own step.
@@ -103,7 +103,7 @@ describe('offline and updates', () => {
     umgebung.server.getrennt = true;
     try {
       const gesehen = umgebung.server.anfragen.length;
-      const offline = await neuerStart(erste, umgebung.adresse);
+      const offline = await neuerStart(erste, erste.heim);
       await arbeitet(offline);
       const fremd = (a) => a === 'GET /dienst.js' || a.startsWith('GET /.pruefung/');
       assert.deepEqual(umgebung.server.anfragen.slice(gesehen).filter((a) => !fremd(a)), []);
@@ -143,7 +143,7 @@ describe('offline and updates', () => {
   // A new start in a tab of the same browser, after which a test puts a new version on the server.
   async function neuerKlient(tab) {
     const vorher = gefragt();
-    const page = await neuerStart(tab, umgebung.adresse);
+    const page = await neuerStart(tab, tab.heim);
     await blickAbwarten(page, vorher);
     return page;
   }
@@ -176,7 +176,7 @@ describe('offline and updates', () => {
     // With the deploy complete, the next look installs it, and the start after runs it whole.
     writeFileSync(join(ordner, 'seite.js'), seite3);
     assert.equal(await nachsehen(danach), true);
-    const drei = await neuerStart(danach, umgebung.adresse);
+    const drei = await neuerStart(danach, danach.heim);
     assert.deepEqual(await version(drei), ganz('drei'));
     await arbeitet(drei);
     await warteBis(drei, async () => (await caches.keys()).length === 1);
@@ -208,7 +208,7 @@ describe('offline and updates', () => {
     const page = await alt.neuerTab();
     if (page.drosseln) await page.drosseln(6);
     else t.diagnostic(`${motor}: its automation can't slow the processor`);
-    await losGehen(page, umgebung.adresse);
+    await losGehen(page, page.heim);
     // Clicks from the first frame on, while the start waits for the new version to take over, until
     // five after the page is ready.
     const geklickt = [];

@@ -14,7 +14,7 @@ import {
   eintippen, fuerDieDatei, klick, seiteOeffnen, seitenFehler, site, wasmVerweigert, zeigtModell, zustand,
 } from './hilfen.mjs';
 
-const umgebung = fuerDieDatei();
+const umgebung = fuerDieDatei(undefined, { anfragenLesen: true });
 
 // The files the page fetched, by name, but for the test's own script.
 const geholt = async (page) =>

@@ -437,7 +437,7 @@ describe('privacy', () => {
     await klick(page, 'Zahl_0');
     await klick(page, 'VerndOK');
     // Every file the page fetched, as the browser counts them, and every refusal of the page's policy.
-    const eigene = new URL(umgebung.adresse).origin;
+    const eigene = new URL(page.heim).origin;
     const anfragen = await page.auswerten(() => performance.getEntriesByType('resource').map((e) => e.name));
     console.log(`requests: ${anfragen.join(' ')}`);
     for (const url of anfragen) assert.equal(new URL(url).origin, eigene, url);

@@ -57,7 +57,7 @@ describe('the board kept in the tab', () => {
 
     // A new tab of the same browser starts with an empty frame.
     const neu = await page.neuerTab();
-    await neu.gehe(umgebung.adresse);
+    await neu.gehe(neu.heim);
     await bereit(neu);
     const leer = await zustand(neu);
     assert.deepEqual(leer.anzahl, [0, 0, 0, 0]);

@@ -70,7 +70,7 @@ describe('the keys on the cells', () => {
       assert.equal(z.wartet, fall.wartetDanach ?? false);
       if (fall.wartetDanach) assert.equal(z.inhalt[0], vorher);
       await zeigtModell(page);
-      assert.equal(await page.adresse(), umgebung.adresse);
+      assert.equal(await page.adresse(), page.heim);
     });
   }
 });

@@ -156,7 +156,8 @@ export async function starten(motor, { farben = null } = {}) {
       : await chromiumShell();
   let voll = null;
   // The tab of a page on an origin that no page of this browser went to, once closed, kept blank for
-  // the next such page: a new context and tab took more processor time than the page itself.
+  // the next such page: a new context and tab took more processor time than the page itself. Not
+  // after a key: Tab may have taken the focus out of the page, to the browser's own controls.
   const frei = [];
   return {
     async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false, neuerUrsprung = false }) {
@@ -192,18 +193,22 @@ export async function starten(motor, { farben = null } = {}) {
           });
         }
         ++offen;
+        const benutzt = { tasten: false };
         let zu = false;
         const schliessen = async () => {
           if (zu) return;
           zu = true;
           if (--offen > 0) await page.close();
-          else if (behalten) {
+          else if (behalten && !benutzt.tasten) {
+            // Blank, with no button held and at full speed, as a new tab is.
             for (const art of ['pageerror', 'console']) page.removeAllListeners(art);
             await page.goto('about:blank');
+            await page.mouse.reset();
+            if (motor === 'chromium') await page.emulateCPUThrottling(null);
             frei.push({ context, page });
           } else await context.close();
         };
-        return seite(motor, page, () => tab(), schliessen, context);
+        return seite(motor, page, () => tab(), schliessen, context, benutzt);
       };
       return tab(behaltener?.page);
     },
@@ -253,7 +258,7 @@ function tastatur(motor, keyboard) {
   };
 }
 
-async function seite(motor, page, tab, schliessen, context) {
+async function seite(motor, page, tab, schliessen, context, benutzt) {
   let davor = null;
   const fehler = [];
   page.on('pageerror', (e) => fehler.push(String(e.message ?? e)));
@@ -279,7 +284,16 @@ async function seite(motor, page, tab, schliessen, context) {
       hoch: ({ taste = 'links' } = {}) => page.mouse.up({ button: knopf[taste] }),
       klick: (x, y, { taste = 'links', anzahl = 1 } = {}) => page.mouse.click(x, y, { button: knopf[taste], count: anzahl }),
     },
-    tasten: tastatur(motor, page.keyboard),
+    // Each key noted: see `frei` above.
+    tasten: Object.fromEntries(
+      Object.entries(tastatur(motor, page.keyboard)).map(([name, f]) => [
+        name,
+        (...a) => {
+          benutzt.tasten = true;
+          return f(...a);
+        },
+      ]),
+    ),
     finger,
     bild: () => page.screenshot({ type: 'png' }),
     // The processor slowed `faktor` times, as on an old tablet; Chromium's protocol only.
