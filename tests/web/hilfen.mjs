@@ -44,7 +44,7 @@ export function siteSchreiben(von, nach, dateien, beiBedarf = []) {
 // For one test file: the site (or the folder `ordner()` names) served, and a browser started, before
 // its first test, and both ended after its last: `umgebung.adresse`, `umgebung.browser`, `umgebung.server`.
 // With `anfragenLesen`, for a file that reads what the server was asked: no page takes over the tab
-// of one before it, whose service worker may still be at work and ask the server too.
+// (or WebKit session) of one before it, whose service worker may still be at work and ask the server.
 export function fuerDieDatei(ordner = () => site, { anfragenLesen = false } = {}) {
   const umgebung = { anfragenLesen };
   before(async () => {

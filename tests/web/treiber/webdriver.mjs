@@ -115,7 +115,7 @@ export async function starten() {
   let offen;
   return {
     async neueSeite({ breite, hoehe, neuerUrsprung = false }) {
-      if (neuerUrsprung && offen?.fenster.size === 0 && offen.loslassbar && offen.gedrueckt.size === 0) {
+      if (neuerUrsprung && offen?.fenster.size === 0 && offen.loslassbar && offen.unten.size === 0) {
         fokussieren();
         return seite(offen, offen.letztes, breite, hoehe);
       }
@@ -149,7 +149,7 @@ export async function starten() {
         aktuell: await rufen('GET', `/session/${sessionId}/window`),
         // Whether every button pressed in the session was the left one, and the buttons held now.
         loslassbar: true,
-        gedrueckt: new Set(),
+        unten: new Set(),
         schliessen: () => rufen('DELETE', `/session/${sessionId}`),
       };
       offen = sitzung;
@@ -197,7 +197,7 @@ async function seite(sitzung, fenster, breite, hoehe) {
   await rufen('POST', '/url', { url: 'about:blank' });
   await groesse();
 
-  const gedrueckt = (taste) => {
+  const knopfMerken = (taste) => {
     if (taste !== 'links') sitzung.loslassbar = false;
   };
   let wo = { x: 0, y: 0 };
@@ -225,16 +225,16 @@ async function seite(sitzung, fenster, breite, hoehe) {
         return zeiger(folge);
       },
       runter: ({ taste = 'links' } = {}) => {
-        gedrueckt(taste);
-        sitzung.gedrueckt.add(taste);
+        knopfMerken(taste);
+        sitzung.unten.add(taste);
         return zeiger([{ type: 'pointerDown', button: knopf[taste] }]);
       },
       hoch: ({ taste = 'links' } = {}) => {
-        sitzung.gedrueckt.delete(taste);
+        sitzung.unten.delete(taste);
         return zeiger([{ type: 'pointerUp', button: knopf[taste] }]);
       },
       klick: (x, y, { taste = 'links', anzahl = 1 } = {}) => {
-        gedrueckt(taste);
+        knopfMerken(taste);
         const folge = [hin(x, y)];
         for (let i = 0; i < anzahl; ++i) folge.push({ type: 'pointerDown', button: knopf[taste] }, { type: 'pointerUp', button: knopf[taste] });
         return zeiger(folge);
@@ -275,7 +275,7 @@ async function seite(sitzung, fenster, breite, hoehe) {
       if (!sitzung.fenster.delete(fenster)) return;
       sitzung.letztes = fenster;
       if (sitzung.fenster.size > 0) await rufen('DELETE', '/window');
-      else if (sitzung.loslassbar && sitzung.gedrueckt.size === 0) await rufen('POST', '/url', { url: 'about:blank' });
+      else if (sitzung.loslassbar && sitzung.unten.size === 0) await rufen('POST', '/url', { url: 'about:blank' });
       else await sitzung.schliessen();
       sitzung.aktuell = undefined;
     },
