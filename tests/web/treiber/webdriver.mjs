@@ -115,7 +115,7 @@ export async function starten() {
   let offen;
   return {
     async neueSeite({ breite, hoehe, neuerUrsprung = false }) {
-      if (neuerUrsprung && offen?.fenster.size === 0 && offen.loslassbar && offen.unten.size === 0) {
+      if (neuerUrsprung && offen?.fenster.size === 0 && offen.weiterNutzbar()) {
         fokussieren();
         return seite(offen, offen.letztes, breite, hoehe);
       }
@@ -147,9 +147,13 @@ export async function starten() {
         rufen: (methode, pfad, daten) => rufen(methode, `/session/${sessionId}${pfad}`, daten),
         fenster: new Set(),
         aktuell: await rufen('GET', `/session/${sessionId}/window`),
-        // Whether every button pressed in the session was the left one, and the buttons held now.
+        // Whether every button pressed in the session was the left one, and the buttons held now: its
+        // window can be taken over only with both.
         loslassbar: true,
         unten: new Set(),
+        weiterNutzbar() {
+          return this.loslassbar && this.unten.size === 0;
+        },
         schliessen: () => rufen('DELETE', `/session/${sessionId}`),
       };
       offen = sitzung;
@@ -275,7 +279,7 @@ async function seite(sitzung, fenster, breite, hoehe) {
       if (!sitzung.fenster.delete(fenster)) return;
       sitzung.letztes = fenster;
       if (sitzung.fenster.size > 0) await rufen('DELETE', '/window');
-      else if (sitzung.loslassbar && sitzung.unten.size === 0) await rufen('POST', '/url', { url: 'about:blank' });
+      else if (sitzung.weiterNutzbar()) await rufen('POST', '/url', { url: 'about:blank' });
       else await sitzung.schliessen();
       sitzung.aktuell = undefined;
     },
