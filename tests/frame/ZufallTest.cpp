@@ -49,11 +49,13 @@ private:
     std::mt19937_64 gen_;
 };
 
+// The checks below read the strings through plain pointers: the tests are built unoptimised, where
+// each operator[] is a call, and they run after every one of the many events.
 int anzahlSteine(const std::string& inhalt)
 {
     int n = 0;
-    for (char c : inhalt)
-        n += c != Rahmen::kLeer ? 1 : 0;
+    for (const char* c = inhalt.data(); c != inhalt.data() + inhalt.size(); ++c)
+        n += *c != Rahmen::kLeer ? 1 : 0;
     return n;
 }
 
@@ -68,10 +70,12 @@ std::string pruefe(const Rahmen& r, bool zahlenSauber, const std::string& quelle
             fehler << "field " << f << " strings are not 100 characters";
             return fehler.str();
         }
+        const char* stein = inhalt.data();
+        const char* farbe = farben.data();
         for (int p = 0; p < 100; ++p) {
-            if (inhalt[p] < '0' || inhalt[p] > '2' || farben[p] < '0' || farben[p] > '2')
+            if (stein[p] < '0' || stein[p] > '2' || farbe[p] < '0' || farbe[p] > '2')
                 fehler << "field " << f << " position " << p + 1 << " holds a stray character; ";
-            if (inhalt[p] != '0' && farben[p] == '0')
+            if (stein[p] != '0' && farbe[p] == '0')
                 fehler << "field " << f << " position " << p + 1 << " has a stone without colour; ";
         }
         if (zahlenSauber && r.FeldAnzahl(f) != anzahlSteine(inhalt))
