@@ -71,10 +71,17 @@ describe('while the model loads', () => {
   });
 });
 
+// The page's long waits, some seconds, pass four times faster: the test sees the notice twice, and
+// would otherwise sit idle for it.
+const schnelleUhr = `(() => {
+  const stellen = window.setTimeout;
+  window.setTimeout = (f, ms, ...rest) => stellen(f, ms >= 5000 ? ms / 4 : ms, ...rest);
+})();`;
+
 describe('a start that stalls', () => {
   test('a model that never finishes: some seconds after the frame, a notice beside it says the page still loads and offers to load it again; a model that comes after the notice takes what was done', async () => {
     const page = await umgebung.browser.neueSeite(startGroesse);
-    umgebung.server.erstesSkript = motorSkript;
+    umgebung.server.erstesSkript = `${motorSkript}\n${schnelleUhr}`;
     const anhalten = () => {
       let freigeben;
       const bis = new Promise((weiter) => (freigeben = weiter));
@@ -87,7 +94,7 @@ describe('a start that stalls', () => {
       await losGehen(page, umgebung.adresse);
       await klick(page, 'Stein_5');
       assert.equal(await page.auswerten(notiz), false);
-      await warteBis(page, notiz, undefined, 15000);
+      await warteBis(page, notiz);
       assert.ok(await sichtbar(page, 'Steinrahmen'), 'the frame stays');
       assert.ok(await sichtbar(page, 'NeuLaden'));
       // The model arrives after all: the notice goes, and the stone laid meanwhile is there.
@@ -103,7 +110,7 @@ describe('a start that stalls', () => {
       });
       await page.auswerten(() => location.reload());
       await warteBis(page, () => window.pruefVorher === undefined && document.getElementById('Meldung_LaedtNoch') !== null);
-      await warteBis(page, notiz, undefined, 15000);
+      await warteBis(page, notiz);
       await page.auswerten(() => {
         window.pruefVorher = true;
       });
