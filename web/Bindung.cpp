@@ -72,23 +72,18 @@ std::string aktivFarbeCaption(const Rahmen& r, int index)
     return feldGueltig(index, 2) ? r.AktivFarbeCaption(index) : std::string();
 }
 
-// The model's record of what changed since the page last asked, as one object: the cells and the
-// fields whose count changed as Int32Arrays; whether the buttons and the kept state changed, and
-// whether there is something to tell a screen reader.
+// The model's record of what changed since the page last asked, handed over in one piece: each step
+// across the binding costs more than the record itself. It is a view of the model's memory, valid
+// until the next call into the model, laid out as
+//   [buttons changed, state changed, something to say, n, n cell indices, the fields' indices].
 emscripten::val aenderungenAbholen(Rahmen& r)
 {
+    static std::vector<int> satz;
     const Aenderungen a = r.AenderungenAbholen();
-    const emscripten::val int32Array = emscripten::val::global("Int32Array");
-    const auto liste = [&int32Array](const std::vector<int>& v) {
-        return int32Array.new_(emscripten::typed_memory_view(v.size(), v.data()));
-    };
-    emscripten::val o = emscripten::val::object();
-    o.set("zellen", liste(a.zellen));
-    o.set("felder", liste(a.felder));
-    o.set("knoepfe", a.knoepfe);
-    o.set("zustand", a.zustand);
-    o.set("ansagen", a.ansagen);
-    return o;
+    satz.assign({a.knoepfe ? 1 : 0, a.zustand ? 1 : 0, a.ansagen ? 1 : 0, static_cast<int>(a.zellen.size())});
+    satz.insert(satz.end(), a.zellen.begin(), a.zellen.end());
+    satz.insert(satz.end(), a.felder.begin(), a.felder.end());
+    return emscripten::val(emscripten::typed_memory_view(satz.size(), satz.data()));
 }
 
 }  // namespace

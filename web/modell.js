@@ -36,3 +36,11 @@ export const rahmen = new Rahmen();
 rahmen.AenderungenAbholen();
 export const beruehrung = new Beruehrung(rahmen);
 export const tastatur = new modul.Tastatur(rahmen);
+
+// The record of what changed in frame `r` since the page last asked it: the binding hands it over in
+// one piece, as a view of the model's memory that the next call may overwrite, so it is copied out.
+export function aenderungenAbholen(r) {
+  const satz = r.AenderungenAbholen();
+  const ende = 4 + satz[3];
+  return { knoepfe: satz[0] === 1, zustand: satz[1] === 1, ansagen: satz[2] === 1, zellen: satz.slice(4, ende), felder: satz.slice(ende) };
+}

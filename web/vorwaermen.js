@@ -6,7 +6,7 @@
 // before the child's first drag, which then runs as smoothly as any later one. It runs in short
 // slices, each while the page has nothing else to do.
 
-import { modul } from './modell.js';
+import { aenderungenAbholen, modul } from './modell.js';
 import { stein, zahl } from './steuer.js';
 import { zellenZeigen } from './zeichnen.js';
 
@@ -30,7 +30,7 @@ export function vorwaermen() {
   const scheibe = (frist) => {
     for (let n = 0; i < zellen.length && n < kZuegeJeScheibe && frist.timeRemaining() > 0; ++i, ++n) {
       beruehrung.bewegt(finger, i);
-      zellenZeigen(rahmen, rahmen.AenderungenAbholen(), zellen, zahlen);
+      zellenZeigen(rahmen, aenderungenAbholen(rahmen), zellen, zahlen);
     }
     if (i < zellen.length) {
       wennFrei(scheibe);

@@ -5,7 +5,7 @@
 // changes names, cells, counts and buttons, with the words each says to a screen reader, and the
 // focus cell.
 
-import { modul, rahmen, Rahmen, tastatur } from './modell.js';
+import { aenderungenAbholen, modul, rahmen, Rahmen, tastatur } from './modell.js';
 import { aktivFarbe, bndln, brett, entBndln, stein, zahl } from './steuer.js';
 
 const marke = Rahmen.marke();
@@ -71,7 +71,7 @@ function fokusZeigen() {
 // Redraws what changed; returns whether the state the tab keeps changed, and whether there is
 // something to say.
 export function zeichnen() {
-  const aenderungen = rahmen.AenderungenAbholen();
+  const aenderungen = aenderungenAbholen(rahmen);
   zellenZeigen(rahmen, aenderungen, stein, zahl);
   if (aenderungen.knoepfe) knoepfeZeigen();
   fokusZeigen();
