@@ -149,10 +149,12 @@ try {
       zeiten.leer.push(await (await page.waitForFunction(() => window.ersterFrame)).jsonValue());
       await context.close();
     }
-    for (const [name, pfad] of [
+    // Each goes first in every other repetition, so that neither always runs on what the other left.
+    const paar = [
       ['seite', ''],
       ['boden', 'boden/'],
-    ]) {
+    ];
+    for (const [name, pfad] of i % 2 ? paar.reverse() : paar) {
       const context = await browser.createBrowserContext();
       const erste = await neueSeite(context);
       await erste.emulateCPUThrottling(drossel);
@@ -171,17 +173,24 @@ try {
       await context.close();
     }
   }
+  // Each ratio is the median of the ratios within one repetition, where the page and the floor ran
+  // one right after the other: the machine's speed drifts between repetitions by more than the goals
+  // allow, and a ratio of the two medians would carry that drift.
+  const verhaeltnis = (oben, unten) => median(oben.map((t, i) => t / unten[i]));
   const s = median(zeiten.seite);
   const b = median(zeiten.boden);
-  zeile(`first frame ${drossel}x slower: page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${(s / b).toFixed(2)}  goal <= 1.1`, s / b <= 1.1);
+  const v = verhaeltnis(zeiten.seite, zeiten.boden);
+  zeile(`first frame ${drossel}x slower: page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${v.toFixed(2)}  goal <= 1.1`, v <= 1.1);
   // Input that comes between the first frame and ready is held and then takes effect.
   const r = median(zeiten.bereit);
-  zeile(`takes input ${drossel}x slower: page ${r.toFixed(1)} ms  the floor's first frame ${b.toFixed(1)} ms  ratio ${(r / b).toFixed(2)}  goal <= 1.15`, r / b <= 1.15);
+  const vr = verhaeltnis(zeiten.bereit, zeiten.boden);
+  zeile(`takes input ${drossel}x slower: page ${r.toFixed(1)} ms  the floor's first frame ${b.toFixed(1)} ms  ratio ${vr.toFixed(2)}  goal <= 1.15`, vr <= 1.15);
   // Beside it, what no page can go under here: an empty page's first frame.
   console.log(`            an empty page's first frame ${median(zeiten.leer).toFixed(1)} ms`);
   const s2 = median(zeiten.seiteZweit);
   const b2 = median(zeiten.bodenZweit);
-  zeile(`2nd start   ${drossel}x slower: page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${(s2 / b2).toFixed(2)}  goal <= 1.1 (both from a service worker)`, s2 / b2 <= 1.1);
+  const v2 = verhaeltnis(zeiten.seiteZweit, zeiten.bodenZweit);
+  zeile(`2nd start   ${drossel}x slower: page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${v2.toFixed(2)}  goal <= 1.1 (both from a service worker)`, v2 <= 1.1);
 
   // A Ctrl sweep over 100 cells, row by row.
   const context = await browser.createBrowserContext();
