@@ -82,7 +82,7 @@ export async function seiteOeffnen(
   { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false, verbergbar = false } = {},
 ) {
   const heim = await umgebung.server.neuerUrsprung();
-  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, verbergbar, neuerUrsprung: !umgebung.anfragenLesen }), heim);
+  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, verbergbar, nachnutzen: !umgebung.anfragenLesen }), heim);
   umgebung.server.richtlinie = richtlinie;
   umgebung.server.erstesSkript = wieGebaut ? '' : [motorSkript, zuerst].filter(Boolean).join('\n');
   await page.gehe(heim);

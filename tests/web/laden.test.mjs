@@ -169,7 +169,7 @@ describe('a start that fails', { concurrency: motor === 'webkit' ? 1 : 4 }, () =
         erstesSkript: [motorSkript, fall.zuerst].filter(Boolean).join('\n'),
         richtlinie: fall.richtlinie ?? '',
       });
-      const page = await umgebung.browser.neueSeite({ ...startGroesse, neuerUrsprung: true });
+      const page = await umgebung.browser.neueSeite({ ...startGroesse, nachnutzen: true });
       try {
         await page.gehe(adresse);
         await warteBis(page, () =>

@@ -155,19 +155,19 @@ export async function starten(motor, { farben = null } = {}) {
       ? ((farben ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben)).browser)
       : await chromiumShell();
   let voll = null;
-  // The tab of a page on an origin that no page of this browser went to, once closed, kept blank for
-  // the next such page: a new context and tab took more processor time than the page itself. Not
-  // after a key: Tab may have taken the focus out of the page, to the browser's own controls.
+  // The tab of a page opened `nachnutzen`, once closed, kept blank for the next such page: a new
+  // context and tab took more processor time than the page itself. Not after a key: Tab may have
+  // taken the focus out of the page, to the browser's own controls.
   const frei = [];
   return {
-    async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false, neuerUrsprung = false }) {
+    async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false, nachnutzen = false }) {
       // Firefox takes forced colours from its preferences only: such a page has a browser of its own.
       if (schema && !farben && motor === 'firefox') {
         const eigener = await starten(motor, { farben: schema });
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
-      const behalten = neuerUrsprung && !schema && !verbergbar;
+      const behalten = nachnutzen && !schema && !verbergbar;
       const behaltener = behalten ? frei.pop() : undefined;
       if (verbergbar && motor === 'chromium') voll ??= chromiumStarten(undefined, ohneNetz);
       const context = behaltener?.context ?? (await (verbergbar && motor === 'chromium' ? await voll : browser).createBrowserContext());

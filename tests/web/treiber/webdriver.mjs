@@ -114,8 +114,8 @@ export async function starten() {
   // which WebKitGTK's automation never releases, or a button is still held.
   let offen;
   return {
-    async neueSeite({ breite, hoehe, neuerUrsprung = false }) {
-      if (neuerUrsprung && offen?.fenster.size === 0 && offen.weiterNutzbar()) {
+    async neueSeite({ breite, hoehe, nachnutzen = false }) {
+      if (nachnutzen && offen?.fenster.size === 0 && offen.weiterNutzbar()) {
         fokussieren();
         return seite(offen, offen.letztes, breite, hoehe);
       }
