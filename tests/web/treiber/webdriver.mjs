@@ -67,7 +67,9 @@ export async function starten() {
     treiber = spawn('WebKitWebDriver', [`--port=${port}`], {
       stdio: 'ignore',
       detached: true,
-      env: { ...process.env, DISPLAY: display },
+      // Without the GL compositor, which paints every frame through Mesa's software renderer, a
+      // WebKit page took a third less processor time.
+      env: { ...process.env, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
     });
     basis = `http://127.0.0.1:${port}`;
     for (let i = 0; ; ++i) {
@@ -264,9 +266,25 @@ async function seite(sitzung, fenster, breite, hoehe) {
     zugang: null,
     drosseln: null,
     // WebKit's snapshot is of the last frame painted: two frames on, the page's last change is in it.
+    // Without the compositor, the snapshot waits for the next frame painted, which an unchanged page
+    // never paints: until it is taken, an empty, transparent pixel comes and goes, painting nothing
+    // that shows.
     bild: async () => {
       await auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
-      return Buffer.from(await rufen('GET', '/screenshot'), 'base64');
+      await auswerten(() => {
+        const punkt = document.createElement('div');
+        punkt.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;background:transparent;pointer-events:none';
+        window.__pruefPunkt = setInterval(() => (punkt.isConnected ? punkt.remove() : document.body.append(punkt)), 50);
+        window.__pruefPunktWeg = () => {
+          clearInterval(window.__pruefPunkt);
+          punkt.remove();
+        };
+      });
+      try {
+        return Buffer.from(await rufen('GET', '/screenshot'), 'base64');
+      } finally {
+        await auswerten(() => window.__pruefPunktWeg());
+      }
     },
     // A second page of the same browser, with the same storage: a window of its own, since MiniBrowser
     // sends no input to a tab whose page has started itself again.
