@@ -49,5 +49,10 @@ web_vorbereiten() {
   pakete_sicherstellen cmake ninja-build emscripten node-acorn chromium chromium-headless-shell firefox-esr \
     webkit2gtk-driver xvfb xdotool nodejs python3
   command -v npm >/dev/null || pakete_sicherstellen npm
-  bauen web "$@" && node_pakete
+  # The node packages come from the network while the page builds.
+  local pakete bau=0
+  node_pakete &
+  pakete=$!
+  bauen web "$@" || bau=$?
+  wait "$pakete" && return "$bau"
 }
