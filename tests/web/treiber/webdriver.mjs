@@ -68,7 +68,7 @@ export async function starten() {
       stdio: 'ignore',
       detached: true,
       // Without the GL compositor, which paints every frame through Mesa's software renderer, a
-      // WebKit page took a third less processor time.
+      // WebKit page took a fifth less processor time.
       env: { ...process.env, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
     });
     basis = `http://127.0.0.1:${port}`;
