@@ -270,13 +270,13 @@ async function seite(sitzung, fenster, breite, hoehe) {
     // never paints: until it is taken, an empty, transparent pixel comes and goes, painting nothing
     // that shows.
     bild: async () => {
-      await auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
-      await auswerten(() => {
+      await auswerten(async () => {
+        await new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter)));
         const punkt = document.createElement('div');
         punkt.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;background:transparent;pointer-events:none';
-        window.__pruefPunkt = setInterval(() => (punkt.isConnected ? punkt.remove() : document.body.append(punkt)), 50);
+        const takt = setInterval(() => (punkt.isConnected ? punkt.remove() : document.body.append(punkt)), 50);
         window.__pruefPunktWeg = () => {
-          clearInterval(window.__pruefPunkt);
+          clearInterval(takt);
           punkt.remove();
         };
       });
