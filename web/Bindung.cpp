@@ -12,8 +12,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "Beruehrung.h"
 #include "Rahmen.h"
@@ -72,18 +73,47 @@ std::string aktivFarbeCaption(const Rahmen& r, int index)
     return feldGueltig(index, 2) ? r.AktivFarbeCaption(index) : std::string();
 }
 
-// The model's record of what changed since the page last asked, handed over in one piece: each step
-// across the binding costs more than the record itself. It is a view of the model's memory, valid
-// until the next call into the model, laid out as
-//   [buttons changed, state changed, something to say, n, n cell indices, the fields' indices].
-emscripten::val aenderungenAbholen(Rahmen& r)
+// The model's record of what changed since the page last asked, with the look of each changed cell
+// and the count of each changed field, so that the page needs no further call to redraw them. Each
+// step across the binding costs more than the record itself, so the record is written into one
+// array in the model's memory, which the page views once and reads after each call. It is laid out as
+//   [buttons changed, state changed, something to say, n, m,
+//    n × (cell index, colour, marked), m × (field index, count)].
+constexpr std::size_t kKopf = 5;
+using Satz = std::array<int, kKopf + (3 * Rahmen::kFelder * Rahmen::kSteine) + (2 * Rahmen::kFelder)>;
+
+Satz& satz()
 {
-    static std::vector<int> satz;
+    static Satz s{};
+    return s;
+}
+
+// The record's array as a view for the page: valid as long as the model's memory does not grow.
+emscripten::val aenderungenSatz()
+{
+    return emscripten::val(emscripten::typed_memory_view(satz().size(), satz().data()));
+}
+
+void aenderungenAbholen(Rahmen& r)
+{
     const Aenderungen a = r.AenderungenAbholen();
-    satz.assign({a.knoepfe ? 1 : 0, a.zustand ? 1 : 0, a.ansagen ? 1 : 0, static_cast<int>(a.zellen.size())});
-    satz.insert(satz.end(), a.zellen.begin(), a.zellen.end());
-    satz.insert(satz.end(), a.felder.begin(), a.felder.end());
-    return emscripten::val(emscripten::typed_memory_view(satz.size(), satz.data()));
+    Satz& s = satz();
+    s[0] = a.knoepfe ? 1 : 0;
+    s[1] = a.zustand ? 1 : 0;
+    s[2] = a.ansagen ? 1 : 0;
+    s[3] = static_cast<int>(a.zellen.size());
+    s[4] = static_cast<int>(a.felder.size());
+    std::size_t k = kKopf;
+    for (const int i : a.zellen) {
+        const Belegung b = r.BelegungAn(i);
+        s[k++] = i;
+        s[k++] = b.farbe;
+        s[k++] = b.markiert ? 1 : 0;
+    }
+    for (const int f : a.felder) {
+        s[k++] = f;
+        s[k++] = feldAnzahl(r, f);
+    }
 }
 
 }  // namespace
@@ -110,6 +140,7 @@ EMSCRIPTEN_BINDINGS(steinrahmen)
     function("entBndlnBeschreibung", &Texte::entBndlnBeschreibung);
     // What a screen reader is told of the events since the last call; empty when nothing.
     function("ansagenAbholen", optional_override([](Rahmen& r) { return Texte::ansagen(r.AnsagenAbholen()); }));
+    function("aenderungenSatz", &aenderungenSatz);
 
     class_<Rahmen>("Rahmen")
         .constructor<>()

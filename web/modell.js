@@ -37,10 +37,21 @@ rahmen.AenderungenAbholen();
 export const beruehrung = new Beruehrung(rahmen);
 export const tastatur = new modul.Tastatur(rahmen);
 
-// The record of what changed in frame `r` since the page last asked it: the binding hands it over in
-// one piece, as a view of the model's memory that the next call may overwrite, so it is copied out.
+// The model's record of changes, laid out as the binding writes it: a view of one array in the
+// model's memory, which each call overwrites. It is asked for again only if the memory has grown
+// under it, which leaves the old view empty.
+let satz = modul.aenderungenSatz();
+const kKopf = 5;
+
+// The record of what changed in frame `r` since the page last asked it, copied out of the view: the
+// cells with their look, and the fields with their counts.
 export function aenderungenAbholen(r) {
-  const satz = r.AenderungenAbholen();
-  const ende = 4 + satz[3];
-  return { knoepfe: satz[0] === 1, zustand: satz[1] === 1, ansagen: satz[2] === 1, zellen: satz.slice(4, ende), felder: satz.slice(ende) };
+  r.AenderungenAbholen();
+  if (satz.length === 0) satz = modul.aenderungenSatz();
+  const zellen = [];
+  const felder = [];
+  let k = kKopf;
+  for (let n = 0; n < satz[3]; ++n, k += 3) zellen.push({ index: satz[k], farbe: satz[k + 1], markiert: satz[k + 2] === 1 });
+  for (let n = 0; n < satz[4]; ++n, k += 2) felder.push({ index: satz[k], anzahl: satz[k + 1] });
+  return { knoepfe: satz[0] === 1, zustand: satz[1] === 1, ansagen: satz[2] === 1, zellen, felder };
 }

@@ -21,25 +21,26 @@ function attribut(e, name, wert) {
   if (e.getAttribute(name) !== wert) e.setAttribute(name, wert);
 }
 
-// Cell `i` of frame `r` on element `e`.
-function zelleZeigen(r, e, i) {
-  const b = r.BelegungAn(i);
-  farbKlassen.forEach((k, j) => e.classList.toggle(k, b.farbe === j + 1));
-  e.textContent = b.markiert ? marke : '';
-  e.setAttribute('aria-label', modul.steinText(r, i));
+// Cell `zelle` of a change record of frame `r` on element `e`.
+function zelleZeigen(r, e, { index, farbe, markiert }) {
+  farbKlassen.forEach((k, j) => e.classList.toggle(k, farbe === j + 1));
+  e.textContent = markiert ? marke : '';
+  e.setAttribute('aria-label', modul.steinText(r, index));
 }
 
-function zahlZeigen(r, e, f) {
-  const anzahl = r.FeldAnzahl(f);
-  e.textContent = String(anzahl);
-  e.setAttribute('aria-label', modul.zahlText(f, anzahl));
+function zahlZeigen(e, { index, anzahl }) {
+  // The count's text node is changed in place: a new one, as textContent makes, costs the browser
+  // several times more, on every move of a drag.
+  if (e.firstChild) e.firstChild.data = String(anzahl);
+  else e.textContent = String(anzahl);
+  e.setAttribute('aria-label', modul.zahlText(index, anzahl));
 }
 
 // The cells and counts that a change record of frame `r` names, on the given elements: the page's
 // own, or those of a frame nobody sees.
 export function zellenZeigen(r, aenderungen, zellen, zahlen) {
-  for (const i of aenderungen.zellen) zelleZeigen(r, zellen[i], i);
-  for (const f of aenderungen.felder) zahlZeigen(r, zahlen[f], f);
+  for (const zelle of aenderungen.zellen) zelleZeigen(r, zellen[zelle.index], zelle);
+  for (const feld of aenderungen.felder) zahlZeigen(zahlen[feld.index], feld);
 }
 
 function knoepfeZeigen() {
