@@ -17,6 +17,8 @@ import { brett, zelle } from './steuer.js';
 let haltUhr = 0;
 let haltFrist = Infinity;
 const haltenEnde = (beruehrung) => {
+  // No hold pending: nothing to end, and no call into the model on each move of a drag.
+  if (!haltUhr && haltFrist === Infinity) return;
   if (beruehrung.haltenMoeglich()) return;
   clearTimeout(haltUhr);
   haltUhr = 0;

@@ -23,9 +23,10 @@ zeichnen();
 blinkenNachfuehren();
 freigeben((aktion) => {
   aktion(modell);
-  const { zustand, ansagen: zuSagen } = zeichnen();
+  const { zustand, ansagen: zuSagen, knoepfe } = zeichnen();
   if (zuSagen) ansagen();
-  blinkenNachfuehren();
+  // The blink starts and stops with a move, which changes the buttons.
+  if (knoepfe) blinkenNachfuehren();
   if (zustand) zustandVormerken();
 });
 wurzel.removeAttribute('aria-busy');
