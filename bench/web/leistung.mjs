@@ -211,8 +211,10 @@ try {
   // The first finger's drag after the start, over the 200 cells of two fields, row by row, with the
   // processor slowed six times; each pointer move timed the same way. A second after the page takes
   // input, sooner than a child's first touch. With each model: the JavaScript one where the page's
-  // policy refuses WebAssembly, as on the oldest browsers of its floor.
-  for (const [name, richtlinie, ziel] of modelle) {
+  // policy refuses WebAssembly, as on the oldest browsers of its floor. One drag's median moves by a
+  // third from one start to the next, so each model drags after several starts, the two models in
+  // turn: the median of their medians, and the longest move of them all.
+  const ziehen = async (name, richtlinie) => {
     server.richtlinie = richtlinie;
     const context = await browser.createBrowserContext();
     const page = await neueSeite(context);
@@ -240,13 +242,24 @@ try {
     await finger('touchEnd');
     const dauer = await page.evaluate(() => window.zuegeDauer);
     const gelegt = (await gelegtIn(page, 0)) + (await gelegtIn(page, 1));
-    const laengster = Math.max(...dauer);
-    const m = median(dauer);
-    zeile(
-      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(2)} ms  goal <= ${ziel} ms, longest ${laengster.toFixed(2)} ms  goal <= 16 ms`,
-      m <= ziel && laengster <= 16 && gelegt === 200,
-    );
     await context.close();
+    return { moves: dauer.length, gelegt, median: median(dauer), laengster: Math.max(...dauer) };
+  };
+  const zuege = Math.max(3, Math.ceil(laeufe / 2));
+  const ziehZeiten = new Map(modelle.map(([name]) => [name, []]));
+  for (let k = 0; k < zuege; ++k) {
+    for (const [name, richtlinie] of k % 2 ? [...modelle].reverse() : modelle) ziehZeiten.get(name).push(await ziehen(name, richtlinie));
+  }
+  for (const [name, , ziel] of modelle) {
+    const laeufeDesModells = ziehZeiten.get(name);
+    const m = median(laeufeDesModells.map((l) => l.median));
+    const laengster = Math.max(...laeufeDesModells.map((l) => l.laengster));
+    const alleGelegt = laeufeDesModells.every((l) => l.gelegt === 200);
+    zeile(
+      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${zuege} starts, ${laeufeDesModells[0].moves} moves and ${laeufeDesModells[0].gelegt} stones each, median ${m.toFixed(2)} ms  goal <= ${ziel} ms, longest ${laengster.toFixed(2)} ms  goal <= 16 ms`,
+      m <= ziel && laengster <= 16 && alleGelegt,
+    );
+    console.log(`            the starts' medians: ${laeufeDesModells.map((l) => l.median.toFixed(2)).join(' ')} ms`);
   }
   server.richtlinie = '';
 } finally {
