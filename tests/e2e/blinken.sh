@@ -18,19 +18,29 @@ for taste in ctrl shift; do
 done
 klick 648 168
 
-# Samples of the button's face with their times; the face alternates between two looks.
+# Samples of the button's face, each with the times it began and ended; the face alternates between
+# two looks. A sample takes a screenshot, which takes longer the busier the machine is.
 knopf() { import -window "$win" -crop 33x17+632+160 +repage rgb:- | md5sum | cut -c1-8; }
-ende=$(( $(date +%s%N) / 1000000 + 2600 ))
+# Milliseconds since the samples began: numbers small enough for awk to print whole.
+beginn=$(date +%s%N)
+jetzt() { echo $(( ($(date +%s%N) - beginn) / 1000000 )); }
+ende=2600
 : > "$tmp/proben"
-while [ $(( $(date +%s%N) / 1000000 )) -lt "$ende" ]; do
-  echo "$(( $(date +%s%N) / 1000000 )) $(knopf)" >> "$tmp/proben"
+while [ "$(jetzt)" -lt "$ende" ]; do
+  vor=$(jetzt)
+  gesicht=$(knopf)
+  echo "$vor $(jetzt) $gesicht" >> "$tmp/proben"
 done
-# Times between changes of the face: every full gap must be about 500 ms.
-awk 'NR > 1 && $2 != last { if (t) print $1 - t; t = $1 } { last = $2 }' "$tmp/proben" > "$tmp/abstaende"
-n=$(wc -l < "$tmp/abstaende")
-[ "$n" -ge 3 ] || fail "the button changed only $((n + 1)) times in 2.6 s"
-awk '{ if ($1 < 300 || $1 > 700) { print "gap " $1 " ms"; bad = 1 } } END { exit bad }' "$tmp/abstaende" \
-  || fail "the button does not blink at 500 ms: $(tr '\n' ' ' < "$tmp/abstaende")"
+# Each change of the face came after the last sample with the old face began and before the first
+# with the new one ended: its time is the middle of the two.
+awk 'NR > 1 && $3 != last { print (vor + $2) / 2 } { last = $3; vor = $1 }' "$tmp/proben" > "$tmp/wechsel"
+n=$(wc -l < "$tmp/wechsel")
+[ "$n" -ge 4 ] || fail "the button changed only $n times in 2.6 s"
+# The changes come every 500 ms: their mean gap closely, and each gap loosely, since each change is
+# timed only to within the samples around it.
+awk 'NR == 1 { erste = $1 } NR > 1 { g = $1 - t; printf "%d ", g; if (g < 150 || g > 850) bad = 1 } { t = $1 }
+     END { m = (t - erste) / (NR - 1); printf "(mean %d ms)\n", m; exit bad || m < 400 || m > 600 }' "$tmp/wechsel" > "$tmp/abstaende" \
+  || fail "the button does not blink at 500 ms: gaps $(cat "$tmp/abstaende")"
 
 # One stone in field 1 completes the bundle: field 0 empties, the arrow stays.
 klick $((464 + 8)) 72
