@@ -256,8 +256,10 @@ try {
     const m = median(laeufeDesModells.map((l) => l.median));
     const laengster = median(laeufeDesModells.map((l) => l.laengster));
     const alleGelegt = laeufeDesModells.every((l) => l.gelegt === 200);
+    // What each start made and laid, once where all starts agree.
+    const je = (feld) => [...new Set(laeufeDesModells.map((l) => l[feld]))].join('/');
     zeile(
-      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${zuege} starts, ${laeufeDesModells[0].moves} moves and ${laeufeDesModells[0].gelegt} stones each, median ${m.toFixed(2)} ms  goal <= ${ziel} ms, longest move ${laengster.toFixed(2)} ms  goal <= 16 ms`,
+      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${zuege} starts, ${je('moves')} moves and ${je('gelegt')} stones each, median ${m.toFixed(2)} ms  goal <= ${ziel} ms, longest move ${laengster.toFixed(2)} ms  goal <= 16 ms`,
       m <= ziel && laengster <= 16 && alleGelegt,
     );
     console.log(`            each start's median: ${laeufeDesModells.map((l) => l.median.toFixed(2)).join(' ')} ms, longest: ${laeufeDesModells.map((l) => l.laengster.toFixed(2)).join(' ')} ms`);
