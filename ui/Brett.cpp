@@ -168,9 +168,15 @@ void Brett::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    tastatur_.taste(*taste, umschalt(event->modifiers()), event->isAutoRepeat());
+    tastatur_.taste(*taste, umschalt(event->modifiers()), gehalten_.wiederholt(*event));
     fokusSichtbar_ = true;
     emit gehandelt();
+}
+
+void Brett::keyReleaseEvent(QKeyEvent* event)
+{
+    gehalten_.losgelassen(*event);
+    QWidget::keyReleaseEvent(event);
 }
 
 // Tab enters the cells; the focus the window gives the board at the start enters nothing yet, so the
@@ -187,6 +193,7 @@ void Brett::focusInEvent(QFocusEvent* event)
 
 void Brett::focusOutEvent(QFocusEvent* event)
 {
+    gehalten_.vergessen();
     fokusZeigen();
     QWidget::focusOutEvent(event);
 }

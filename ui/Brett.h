@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "Beruehrung.h"
+#include "GehalteneTasten.h"
 #include "Masse.h"
 #include "Rahmen.h"
 #include "Schrift.h"
@@ -47,6 +48,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
@@ -65,6 +67,7 @@ private:
     Rahmen& rahmen_;
     Beruehrung beruehrung_{rahmen_};
     Tastatur tastatur_{rahmen_};
+    GehalteneTasten gehalten_;
     // The focus frame shows once a key has moved the focus, and hides again at a mouse press, as a
     // browser's :focus-visible does: a child who clicks sees no frame.
     bool fokusSichtbar_ = false;

@@ -235,6 +235,36 @@ private slots:
         }
     }
 
+    // Space held as X11 delivers it: each repeat a release and a press of one time, flagged by Qt,
+    // except a pair that Qt failed to flag. Only the real presses act, however soon after a release;
+    // a key let go while the focus was elsewhere is not held when the focus comes back.
+    void gehalteneTasteUnterX11()
+    {
+        tabZu("Brett");
+        Brett* b = brettWidget();
+        const auto senden = [b](QEvent::Type art, quint64 zeit, bool wiederholt) {
+            QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), wiederholt);
+            e.setTimestamp(zeit);
+            QApplication::sendEvent(b, &e);
+        };
+        const auto feld0 = [this] { return inhalt(0).left(1); };
+        senden(QEvent::KeyPress, 1000, false);
+        QCOMPARE(feld0(), QStringLiteral("1"));
+        senden(QEvent::KeyRelease, 1660, true);
+        senden(QEvent::KeyPress, 1660, true);
+        senden(QEvent::KeyRelease, 1700, false);
+        senden(QEvent::KeyPress, 1700, false);
+        QCOMPARE(feld0(), QStringLiteral("1"));
+        senden(QEvent::KeyRelease, 1900, false);
+        senden(QEvent::KeyPress, 2150, false);
+        QCOMPARE(feld0(), QStringLiteral("0"));
+
+        tabZu("Zahl_3");
+        tabZu("Brett", Qt::Key_Backtab);
+        senden(QEvent::KeyPress, 3000, false);
+        QCOMPARE(feld0(), QStringLiteral("1"));
+    }
+
     // A bundle and an unbundle from the first stone to the last, and the dialog and the colours, with
     // no mouse at all.
     void allesNurMitDerTastatur()
