@@ -1,103 +1,235 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The model as the web page sees it: its handlers under their own names, its state queries, its
-// enums, and the words of every control. The page turns DOM events into these calls and redraws from
-// the queries.
+// The model as the web page calls it: plain C functions over one buffer in the model's memory, which
+// the page views once. The page holds a frame, a finger's gesture and the keys as pointers made
+// here. Words go both ways through the buffer's word area as UTF-8: a function that gives words
+// writes them there and returns their length in bytes; one that takes words reads as many as it is
+// told. After each input the page asks for the record of changes, which lands in the buffer's record
+// area, and redraws from it.
 //
 // The contract: every call takes any index. A handler ignores one outside its range, as the model's
-// own handlers do; a query answers for it as for nothing there (an empty cell, a count of 0, no
-// caption). No call throws into JavaScript.
+// own handlers do; a query answers for it as for nothing there (an empty cell, no caption). No call
+// throws into JavaScript.
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/em_macros.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "Beruehrung.h"
 #include "Rahmen.h"
 #include "Tastatur.h"
 #include "Texte.h"
 
-using emscripten::class_;
-using emscripten::enum_;
-using emscripten::function;
-using emscripten::optional_override;
-using emscripten::value_object;
-
 namespace {
 
-// The modifier keys of a DOM mouse, pointer or keyboard event: the page passes the event itself.
-struct Umschalttasten {
-    bool shiftKey = false;
-    bool ctrlKey = false;
-    bool altKey = false;
+// The record of what changed since the page last asked, with the look of each changed cell and the
+// count of each changed field, laid out as
+//   [buttons changed, state changed, something to say, n, m,
+//    n × (cell index, colour, marked), m × (field index, count)].
+// The page learns the header's size and the strides from the binding's facts.
+constexpr int kKopf = 5;
+constexpr int kJeZelle = 3;
+constexpr int kJeFeld = 2;
+constexpr std::size_t kSatz = kKopf + (kJeZelle * Rahmen::kFelder * Rahmen::kSteine) + (kJeFeld * Rahmen::kFelder);
+// Words: the longest the model writes is the state text, under a kilobyte; the page's own input
+// (a count typed into the dialog) is cut here, as the desktop's entry box cuts it at its length.
+constexpr std::size_t kWorte = 32768;
+
+struct Puffer {
+    std::array<char, kWorte> worte{};
+    std::array<int, kSatz> satz{};
 };
 
-Umschalt umschalt(const Umschalttasten& t)
+Puffer& puffer()
+{
+    static Puffer p;
+    return p;
+}
+
+int worte(std::string_view text)
+{
+    const std::size_t n = std::min(text.size(), kWorte);
+    std::copy_n(text.begin(), n, puffer().worte.begin());
+    return static_cast<int>(n);
+}
+
+std::string gelesen(int laenge)
+{
+    return {puffer().worte.data(), static_cast<std::size_t>(std::clamp<int>(laenge, 0, kWorte))};
+}
+
+Umschalt umschalt(int shift, int ctrl, int alt)
 {
     Umschalt u = Umschalt::Keine;
-    if (t.shiftKey)
+    if (shift != 0)
         u = u | Umschalt::Shift;
-    if (t.ctrlKey)
+    if (ctrl != 0)
         u = u | Umschalt::Ctrl;
-    if (t.altKey)
+    if (alt != 0)
         u = u | Umschalt::Alt;
     return u;
 }
 
-bool feldGueltig(int feld, int felder = Rahmen::kFelder)
+bool gueltig(int i, int anzahl)
 {
-    return feld >= 0 && feld < felder;
+    return i >= 0 && i < anzahl;
 }
 
-int feldAnzahl(const Rahmen& r, int feld)
+// A JSON object of the given members, each value already written as JSON.
+std::string objekt(std::initializer_list<std::pair<std::string_view, std::string>> glieder)
 {
-    return feldGueltig(feld) ? int{r.FeldAnzahl(feld)} : 0;
+    std::string json = "{";
+    for (const auto& [name, wert] : glieder) {
+        if (json.size() > 1)
+            json += ',';
+        json += R"(")" + std::string(name) + R"(":)" + wert;
+    }
+    return json + "}";
 }
 
-std::string bndlnCaption(const Rahmen& r, int index)
+std::string zahl(int wert)
 {
-    return feldGueltig(index, Rahmen::kFelder - 1) ? r.BndlnCaption(index) : std::string();
+    return std::to_string(wert);
 }
 
-std::string entBndlnCaption(const Rahmen& r, int index)
+// What the page needs to know of the model and of this binding, as JSON: the blink's and the hold's
+// times, the Backspace key's code, the mark's character, the buttons' and keys' values, and the
+// buffer's layout.
+std::string fakten()
 {
-    return feldGueltig(index) ? r.EntBndlnCaption(index) : std::string();
+    using T = Tastatur::Taste;
+    const auto wert = [](auto e) { return zahl(static_cast<int>(e)); };
+    return objekt({
+        {"kTimer1Ms", zahl(Rahmen::kTimer1Ms)},
+        {"kHaltezeitMs", zahl(Beruehrung::kHaltezeitMs)},
+        {"kBackspace", zahl(Rahmen::kBackspace)},
+        {"marke", R"(")" + std::string(Rahmen::kMarke) + R"(")"},
+        {"Knopf", objekt({{"Keiner", wert(Knopf::Keiner)},
+                          {"Links", wert(Knopf::Links)},
+                          {"Rechts", wert(Knopf::Rechts)},
+                          {"Mitte", wert(Knopf::Mitte)}})},
+        {"Taste", objekt({{"Links", wert(T::Links)},
+                          {"Rechts", wert(T::Rechts)},
+                          {"Hoch", wert(T::Hoch)},
+                          {"Runter", wert(T::Runter)},
+                          {"Druecken", wert(T::Druecken)},
+                          {"Markieren", wert(T::Markieren)}})},
+        {"worte", zahl(static_cast<int>(kWorte))},
+        {"satzOrt", zahl(static_cast<int>(offsetof(Puffer, satz)))},
+        {"satzLaenge", zahl(static_cast<int>(kSatz))},
+        {"kopf", zahl(kKopf)},
+        {"jeZelle", zahl(kJeZelle)},
+        {"jeFeld", zahl(kJeFeld)},
+    });
 }
 
-std::string aktivFarbeCaption(const Rahmen& r, int index)
+}  // namespace
+
+extern "C" {
+
+// The buffer's address, and the facts written into its word area.
+EMSCRIPTEN_KEEPALIVE Puffer* Bindung_Puffer()
 {
-    return feldGueltig(index, 2) ? r.AktivFarbeCaption(index) : std::string();
+    return &puffer();
+}
+EMSCRIPTEN_KEEPALIVE int Bindung_Fakten()
+{
+    return worte(fakten());
 }
 
-// The model's record of what changed since the page last asked, with the look of each changed cell
-// and the count of each changed field, so that the page needs no further call to redraw them. Each
-// step across the binding costs more than the record itself, so the record is written into one
-// array in the model's memory, which the page views once and reads after each call. It is laid out as
-//   [buttons changed, state changed, something to say, n, m,
-//    n × (cell index, colour, marked), m × (field index, count)].
-constexpr std::size_t kKopf = 5;
-using Satz = std::array<int, kKopf + (3 * Rahmen::kFelder * Rahmen::kSteine) + (2 * Rahmen::kFelder)>;
-
-Satz& satz()
+EMSCRIPTEN_KEEPALIVE Rahmen* Rahmen_neu()
 {
-    static Satz s{};
-    return s;
+    return new Rahmen();
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_loeschen(Rahmen* r)
+{
+    delete r;
 }
 
-// The record's array as a view for the page: valid as long as the model's memory does not grow.
-emscripten::val aenderungenSatz()
+// The frame's handlers under their own names; the modifier keys of a DOM event as three flags.
+EMSCRIPTEN_KEEPALIVE void Rahmen_Stein_MouseDown(Rahmen* r, int index, int knopf, int shift, int ctrl, int alt)
 {
-    return emscripten::val(emscripten::typed_memory_view(satz().size(), satz().data()));
+    r->Stein_MouseDown(index, static_cast<Knopf>(knopf), umschalt(shift, ctrl, alt));
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_Stein_MouseMove(Rahmen* r, int index, int shift, int ctrl, int alt)
+{
+    r->Stein_MouseMove(index, umschalt(shift, ctrl, alt));
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_MehrWeniger_UpClick(Rahmen* r, int index)
+{
+    r->MehrWeniger_UpClick(index);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_MehrWeniger_DownClick(Rahmen* r, int index)
+{
+    r->MehrWeniger_DownClick(index);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_Form_KeyPress(Rahmen* r, int keyAscii)
+{
+    r->Form_KeyPress(keyAscii);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_AktivFarbe_Click(Rahmen* r, int index)
+{
+    r->AktivFarbe_Click(index);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_Bndln_Click(Rahmen* r, int index)
+{
+    r->Bndln_Click(index);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_EntBndln_Click(Rahmen* r, int index)
+{
+    r->EntBndln_Click(index);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_Timer1_Timer(Rahmen* r)
+{
+    r->Timer1_Timer();
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_Zahl_Click(Rahmen* r, int index)
+{
+    return r->Zahl_Click(index) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_VerndOK_Click(Rahmen* r)
+{
+    r->VerndOK_Click();
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_Vernd_Schliessen(Rahmen* r)
+{
+    r->Vernd_Schliessen();
 }
 
-void aenderungenAbholen(Rahmen& r)
+// What the buttons show.
+EMSCRIPTEN_KEEPALIVE int Rahmen_Timer1Enabled(Rahmen* r)
 {
-    const Aenderungen a = r.AenderungenAbholen();
-    Satz& s = satz();
+    return r->Timer1Enabled() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_AktuelleFarbe(Rahmen* r)
+{
+    return ziffernWert(r->AktuelleFarbe());
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_AktivFarbeCaption(Rahmen* r, int index)
+{
+    return gueltig(index, 2) ? worte(r->AktivFarbeCaption(index)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_BndlnCaption(Rahmen* r, int index)
+{
+    return gueltig(index, Rahmen::kFelder - 1) ? worte(r->BndlnCaption(index)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_EntBndlnCaption(Rahmen* r, int index)
+{
+    return gueltig(index, Rahmen::kFelder) ? worte(r->EntBndlnCaption(index)) : 0;
+}
+
+// The record of what changed since the last call, written into the buffer's record area.
+EMSCRIPTEN_KEEPALIVE void Rahmen_AenderungenSchreiben(Rahmen* r)
+{
+    const Aenderungen a = r->AenderungenAbholen();
+    std::array<int, kSatz>& s = puffer().satz;
     s[0] = a.knoepfe ? 1 : 0;
     s[1] = a.zustand ? 1 : 0;
     s[2] = a.ansagen ? 1 : 0;
@@ -105,115 +237,138 @@ void aenderungenAbholen(Rahmen& r)
     s[4] = static_cast<int>(a.felder.size());
     std::size_t k = kKopf;
     for (const int i : a.zellen) {
-        const Belegung b = r.BelegungAn(i);
+        const Belegung b = r->BelegungAn(i);
         s[k++] = i;
         s[k++] = b.farbe;
         s[k++] = b.markiert ? 1 : 0;
     }
     for (const int f : a.felder) {
         s[k++] = f;
-        s[k++] = feldAnzahl(r, f);
+        s[k++] = r->FeldAnzahl(f);
     }
 }
-
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(steinrahmen)
+// What changed is forgotten: the page already shows the frame's start.
+EMSCRIPTEN_KEEPALIVE void Rahmen_AenderungenVerwerfen(Rahmen* r)
 {
-    value_object<Umschalttasten>("Umschalttasten")
-        .field("shiftKey", &Umschalttasten::shiftKey)
-        .field("ctrlKey", &Umschalttasten::ctrlKey)
-        .field("altKey", &Umschalttasten::altKey);
-    value_object<Belegung>("Belegung").field("farbe", &Belegung::farbe).field("markiert", &Belegung::markiert);
-    enum_<Knopf>("Knopf")
-        .value("Keiner", Knopf::Keiner)
-        .value("Links", Knopf::Links)
-        .value("Rechts", Knopf::Rechts)
-        .value("Mitte", Knopf::Mitte);
-
-    // The words of the controls, one set for both faces.
-    function("steinText",
-             optional_override([](const Rahmen& r, int index) { return Texte::stein(index, r.BelegungAn(index)); }));
-    function("zahlText", &Texte::zahl);
-    function("verndZeile", &Texte::verndZeile);
-    function("bndlnBeschreibung", &Texte::bndlnBeschreibung);
-    function("entBndlnBeschreibung", &Texte::entBndlnBeschreibung);
-    // What a screen reader is told of the events since the last call; empty when nothing.
-    function("ansagenAbholen", optional_override([](Rahmen& r) { return Texte::ansagen(r.AnsagenAbholen()); }));
-    function("aenderungenSatz", &aenderungenSatz);
-
-    class_<Rahmen>("Rahmen")
-        .constructor<>()
-        .class_property("kFelder", &Rahmen::kFelder)
-        .class_property("kSteine", &Rahmen::kSteine)
-        .class_property("kTimer1Ms", &Rahmen::kTimer1Ms)
-        .class_property("kBackspace", &Rahmen::kBackspace)
-        .class_function("marke", optional_override([] { return std::string(Rahmen::kMarke); }))
-        .function("Stein_MouseDown", optional_override([](Rahmen& r, int index, Knopf button, Umschalttasten shift) {
-                      r.Stein_MouseDown(index, button, umschalt(shift));
-                  }))
-        .function("Stein_MouseMove", optional_override([](Rahmen& r, int index, Umschalttasten shift) {
-                      r.Stein_MouseMove(index, umschalt(shift));
-                  }))
-        .function("MehrWeniger_UpClick", &Rahmen::MehrWeniger_UpClick)
-        .function("MehrWeniger_DownClick", &Rahmen::MehrWeniger_DownClick)
-        .function("Form_KeyPress", &Rahmen::Form_KeyPress)
-        .function("AktivFarbe_Click", &Rahmen::AktivFarbe_Click)
-        .function("Bndln_Click", &Rahmen::Bndln_Click)
-        .function("EntBndln_Click", &Rahmen::EntBndln_Click)
-        .function("Timer1_Timer", &Rahmen::Timer1_Timer)
-        .function("Zahl_Click", &Rahmen::Zahl_Click)
-        .function("VerndOK_Click", &Rahmen::VerndOK_Click)
-        .function("Vernd_Schliessen", &Rahmen::Vernd_Schliessen)
-        .function("BelegungAn", &Rahmen::BelegungAn)
-        .function("FeldAnzahl", &feldAnzahl)
-        .function("AktivFarbeCaption", &aktivFarbeCaption)
-        .function("AktuelleFarbe", optional_override([](const Rahmen& r) { return ziffernWert(r.AktuelleFarbe()); }))
-        .function("BndlnCaption", &bndlnCaption)
-        .function("EntBndlnCaption", &entBndlnCaption)
-        .function("Timer1Enabled", &Rahmen::Timer1Enabled)
-        .function("Wartet", &Rahmen::Wartet)
-        .function("AenderungenAbholen", &aenderungenAbholen)
-        .function("ZustandText", &Rahmen::ZustandText)
-        .function("ZustandLesen",
-                  optional_override([](Rahmen& r, const std::string& text) { return r.ZustandLesen(text); }))
-        // The count dialog: open while Aktiv, with its three rows.
-        .function("VerndAktiv", optional_override([](const Rahmen& r) { return r.Verndr().Aktiv; }))
-        .function("VerndFeldnr", optional_override([](const Rahmen& r) { return r.Verndr().Feldnr(); }))
-        .function("VerndOp", optional_override([](const Rahmen& r, int i) {
-                      return feldGueltig(i, Veraendern::kZeilen) ? r.Verndr().VerndOp(i) : std::string();
-                  }))
-        .function("VerndAnz", optional_override([](const Rahmen& r, int i) {
-                      return feldGueltig(i, Veraendern::kZeilen) ? r.Verndr().VerndAnz(i) : std::string();
-                  }))
-        .function("VerndOpt", optional_override([](const Rahmen& r) { return r.Verndr().VerndOpt(); }))
-        .function("VerndAnz_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndAnz_Click(i); }))
-        .function("VerndOpt_Click", optional_override([](Rahmen& r, int i) { r.Verndr().VerndOpt_Click(i); }))
-        .function("VerndAnz_Change",
-                  optional_override([](Rahmen& r, int i, const std::string& text) { r.Verndr().setzeText(i, text); }));
-
-    // A finger on the cells, and the keys on the focus cell: both end in the frame's own handlers.
-    class_<Beruehrung>("Beruehrung")
-        .constructor<Rahmen&>()
-        .class_property("kHaltezeitMs", &Beruehrung::kHaltezeitMs)
-        .function("runter", &Beruehrung::runter)
-        .function("bewegt", &Beruehrung::bewegt)
-        .function("gehalten", &Beruehrung::gehalten)
-        .function("hoch", &Beruehrung::hoch)
-        .function("abbrechen", &Beruehrung::abbrechen)
-        .function("haltenMoeglich", &Beruehrung::haltenMoeglich);
-
-    enum_<Tastatur::Taste>("Taste")
-        .value("Links", Tastatur::Taste::Links)
-        .value("Rechts", Tastatur::Taste::Rechts)
-        .value("Hoch", Tastatur::Taste::Hoch)
-        .value("Runter", Tastatur::Taste::Runter)
-        .value("Druecken", Tastatur::Taste::Druecken)
-        .value("Markieren", Tastatur::Taste::Markieren);
-    class_<Tastatur>("Tastatur")
-        .constructor<Rahmen&>()
-        .function("betreten", &Tastatur::betreten)
-        .function("taste", optional_override([](Tastatur& t, Tastatur::Taste taste, Umschalttasten shift,
-                                                bool wiederholt) { t.taste(taste, umschalt(shift), wiederholt); }))
-        .function("fokus", &Tastatur::fokus);
+    r->AenderungenAbholen();
 }
+
+// The board as text for the tab to keep, and back; a text of `laenge` bytes in the word area.
+EMSCRIPTEN_KEEPALIVE int Rahmen_ZustandText(Rahmen* r)
+{
+    return worte(r->ZustandText());
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_ZustandLesen(Rahmen* r, int laenge)
+{
+    return r->ZustandLesen(gelesen(laenge)) ? 1 : 0;
+}
+
+// The count dialog, with its three rows.
+EMSCRIPTEN_KEEPALIVE int Rahmen_VerndFeldnr(Rahmen* r)
+{
+    return r->Verndr().Feldnr();
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_VerndOp(Rahmen* r, int zeile)
+{
+    return gueltig(zeile, Veraendern::kZeilen) ? worte(r->Verndr().VerndOp(zeile)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_VerndAnz(Rahmen* r, int zeile)
+{
+    return gueltig(zeile, Veraendern::kZeilen) ? worte(r->Verndr().VerndAnz(zeile)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_VerndOpt(Rahmen* r)
+{
+    return r->Verndr().VerndOpt();
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_VerndAnz_Click(Rahmen* r, int zeile)
+{
+    r->Verndr().VerndAnz_Click(zeile);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_VerndOpt_Click(Rahmen* r, int zeile)
+{
+    r->Verndr().VerndOpt_Click(zeile);
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_VerndAnz_Change(Rahmen* r, int zeile, int laenge)
+{
+    r->Verndr().setzeText(zeile, gelesen(laenge));
+}
+
+// The words of the controls, one set for both faces.
+EMSCRIPTEN_KEEPALIVE int Texte_stein(Rahmen* r, int index)
+{
+    return worte(Texte::stein(index, r->BelegungAn(index)));
+}
+EMSCRIPTEN_KEEPALIVE int Texte_zahl(int feld, int anzahl)
+{
+    return worte(Texte::zahl(feld, anzahl));
+}
+EMSCRIPTEN_KEEPALIVE int Texte_verndZeile(int feld, int zeile)
+{
+    return worte(Texte::verndZeile(feld, zeile));
+}
+EMSCRIPTEN_KEEPALIVE int Texte_bndlnBeschreibung(Rahmen* r, int index)
+{
+    return worte(Texte::bndlnBeschreibung(*r, index));
+}
+EMSCRIPTEN_KEEPALIVE int Texte_entBndlnBeschreibung(Rahmen* r, int index)
+{
+    return worte(Texte::entBndlnBeschreibung(*r, index));
+}
+// What a screen reader is told of the events since the last call; empty when nothing.
+EMSCRIPTEN_KEEPALIVE int Texte_ansagen(Rahmen* r)
+{
+    return worte(Texte::ansagen(r->AnsagenAbholen()));
+}
+
+// A finger on the cells, and the keys on the focus cell: both end in the frame's own handlers.
+EMSCRIPTEN_KEEPALIVE Beruehrung* Beruehrung_neu(Rahmen* r)
+{
+    return new Beruehrung(*r);
+}
+EMSCRIPTEN_KEEPALIVE void Beruehrung_loeschen(Beruehrung* b)
+{
+    delete b;
+}
+EMSCRIPTEN_KEEPALIVE int Beruehrung_runter(Beruehrung* b, int finger, int index, int allein)
+{
+    return b->runter(finger, index, allein != 0) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void Beruehrung_bewegt(Beruehrung* b, int finger, int index)
+{
+    b->bewegt(finger, index);
+}
+EMSCRIPTEN_KEEPALIVE void Beruehrung_gehalten(Beruehrung* b)
+{
+    b->gehalten();
+}
+EMSCRIPTEN_KEEPALIVE void Beruehrung_hoch(Beruehrung* b, int finger)
+{
+    b->hoch(finger);
+}
+EMSCRIPTEN_KEEPALIVE void Beruehrung_abbrechen(Beruehrung* b, int finger)
+{
+    b->abbrechen(finger);
+}
+EMSCRIPTEN_KEEPALIVE int Beruehrung_haltenMoeglich(Beruehrung* b)
+{
+    return b->haltenMoeglich() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE Tastatur* Tastatur_neu(Rahmen* r)
+{
+    return new Tastatur(*r);
+}
+EMSCRIPTEN_KEEPALIVE void Tastatur_betreten(Tastatur* t)
+{
+    t->betreten();
+}
+EMSCRIPTEN_KEEPALIVE void Tastatur_taste(Tastatur* t, int taste, int shift, int ctrl, int alt, int wiederholt)
+{
+    t->taste(static_cast<Tastatur::Taste>(taste), umschalt(shift, ctrl, alt), wiederholt != 0);
+}
+EMSCRIPTEN_KEEPALIVE int Tastatur_fokus(Tastatur* t)
+{
+    return t->fokus();
+}
+
+}  // extern "C"

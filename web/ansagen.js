@@ -4,10 +4,10 @@
 // What the model says to a screen reader after an input (a move begun or completed, what the dialog
 // did), said once, in one status region: the controls themselves are not live.
 
-import { modul, rahmen } from './modell.js';
+import { rahmen } from './modell.js';
 import { meldung } from './steuer.js';
 
 export function ansagen() {
-  const ansage = modul.ansagenAbholen(rahmen);
+  const ansage = rahmen.ansagenAbholen();
   if (ansage) meldung.textContent = ansage;
 }

@@ -5,14 +5,14 @@
 // tick an input of its own.
 
 import { handeln } from './eingang.js';
-import { Rahmen, rahmen } from './modell.js';
+import { fakten, rahmen } from './modell.js';
 
 let uhr = 0;
 
 // Starts or stops the timer as the model now has it.
 export function blinkenNachfuehren() {
   if (rahmen.Timer1Enabled() && !uhr) {
-    uhr = setInterval(() => handeln((modell) => modell.rahmen.Timer1_Timer()), Rahmen.kTimer1Ms);
+    uhr = setInterval(() => handeln((modell) => modell.rahmen.Timer1_Timer()), fakten.kTimer1Ms);
   } else if (!rahmen.Timer1Enabled() && uhr) {
     clearInterval(uhr);
     uhr = 0;

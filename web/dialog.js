@@ -7,12 +7,12 @@ import { handeln } from './eingang.js';
 import { klickUndTasten } from './knoepfe.js';
 import { dialog, nachId, verndAnz, verndOp, verndOpt, wurzel, zahl } from './steuer.js';
 
-function zeigen({ modul, rahmen }) {
+function zeigen({ rahmen, verndZeile }) {
   for (let z = 0; z < verndAnz.length; ++z) {
     verndOp[z].textContent = rahmen.VerndOp(z);
     const text = rahmen.VerndAnz(z);
     if (verndAnz[z].value !== text) verndAnz[z].value = text;
-    const name = modul.verndZeile(rahmen.VerndFeldnr(), z);
+    const name = verndZeile(rahmen.VerndFeldnr(), z);
     verndAnz[z].setAttribute('aria-label', name);
     verndOpt[z].setAttribute('aria-label', name);
   }

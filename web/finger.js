@@ -36,11 +36,11 @@ brett.addEventListener('pointerdown', (e) => {
   if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
   const i = zelle(e);
   const zeit = e.timeStamp;
-  handeln(({ beruehrung, Beruehrung }) => {
+  handeln(({ beruehrung, fakten }) => {
     faellig(beruehrung, zeit);
     // The browser's first finger of a touch is its primary one; another beside it makes a pinch.
     if (beruehrung.runter(e.pointerId, i, e.isPrimary)) {
-      const frist = zeit + Beruehrung.kHaltezeitMs;
+      const frist = zeit + fakten.kHaltezeitMs;
       haltFrist = frist;
       clearTimeout(haltUhr);
       haltUhr = setTimeout(() => handeln((modell) => faellig(modell.beruehrung, frist)), Math.max(0, frist - performance.now()));

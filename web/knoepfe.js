@@ -29,7 +29,7 @@ document.addEventListener('keydown', (e) => {
   if (e.defaultPrevented || dialog.contains(e.target)) return;
   if (e.key === 'Backspace') {
     e.preventDefault();
-    handeln(({ rahmen, Rahmen }) => rahmen.Form_KeyPress(Rahmen.kBackspace));
+    handeln(({ rahmen, fakten }) => rahmen.Form_KeyPress(fakten.kBackspace));
   } else if (e.key.length === 1) {
     const zeichen = e.key.codePointAt(0);
     handeln(({ rahmen }) => rahmen.Form_KeyPress(zeichen));

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The model, loaded once and shared by every part of the page: the frame, a finger's gesture and the
-// keys. It chooses between its two builds before it asks for either, so that a browser fetches only
-// the one it runs.
+// keys, as objects over the binding's plain functions. This is the only module that knows those
+// functions and the buffer they share. It chooses between the model's two builds before it asks for
+// either, so that a browser fetches only the one it runs.
 
 // Whether this browser compiles WebAssembly here: an older one refuses it under the page's policy
 // (it knows no 'wasm-unsafe-eval'), and a managed one may have it turned off.
@@ -28,30 +29,112 @@ async function ohneWasm() {
   return SteinrahmenJs();
 }
 
-export const modul = wasmErlaubt() ? await mitWasm().catch(ohneWasm) : await ohneWasm();
-export const { Rahmen, Beruehrung, Knopf, Taste } = modul;
-// Made with the start state that the page's HTML already shows: the page has drawn what the model's
-// first record of changes would name.
-export const rahmen = new Rahmen();
-rahmen.AenderungenAbholen();
-export const beruehrung = new Beruehrung(rahmen);
-export const tastatur = new modul.Tastatur(rahmen);
+const m = wasmErlaubt() ? await mitWasm().catch(ohneWasm) : await ohneWasm();
 
-// The model's record of changes, laid out as the binding writes it: a view of one array in the
-// model's memory, which each call overwrites. It is asked for again only if the memory has grown
-// under it, which leaves the old view empty.
-let satz = modul.aenderungenSatz();
-const kKopf = 5;
-
-// The record of what changed in frame `r` since the page last asked it, copied out of the view: the
-// cells with their look, and the fields with their counts.
-export function aenderungenAbholen(r) {
-  r.AenderungenAbholen();
-  if (satz.length === 0) satz = modul.aenderungenSatz();
-  const zellen = [];
-  const felder = [];
-  let k = kKopf;
-  for (let n = 0; n < satz[3]; ++n, k += 3) zellen.push({ index: satz[k], farbe: satz[k + 1], markiert: satz[k + 2] === 1 });
-  for (let n = 0; n < satz[4]; ++n, k += 2) felder.push({ index: satz[k], anzahl: satz[k + 1] });
-  return { knoepfe: satz[0] === 1, zustand: satz[1] === 1, ansagen: satz[2] === 1, zellen, felder };
+// The buffer's word area, where words go both ways as UTF-8. The model's memory never grows (its
+// build does not let it), so views made once stay valid.
+const puffer = m._Bindung_Puffer();
+const lesen = new TextDecoder();
+const schreiben = new TextEncoder();
+const wort = (laenge) => lesen.decode(m.HEAPU8.subarray(puffer, puffer + laenge));
+// What the page needs to know of the model and of the buffer, from the binding.
+export const fakten = JSON.parse(wort(m._Bindung_Fakten()));
+const worte = m.HEAPU8.subarray(puffer, puffer + fakten.worte);
+// Writes a text into the word area, as much as fits: its length there in bytes, and whether it is whole.
+function hinein(text) {
+  const { read, written } = schreiben.encodeInto(text, worte);
+  return { laenge: written, ganz: read === text.length };
 }
+// The record of changes, a view of the buffer's record area that each call overwrites.
+const satz = new Int32Array(m.HEAPU8.buffer, puffer + fakten.satzOrt, fakten.satzLaenge);
+export const { Knopf, Taste } = fakten;
+
+// A frame: the model's handlers and queries under their own names. Modifier keys come as the DOM
+// event that holds them.
+function rahmenAn(p) {
+  return {
+    Stein_MouseDown: (i, knopf, e) => m._Rahmen_Stein_MouseDown(p, i, knopf, e.shiftKey, e.ctrlKey, e.altKey),
+    Stein_MouseMove: (i, e) => m._Rahmen_Stein_MouseMove(p, i, e.shiftKey, e.ctrlKey, e.altKey),
+    MehrWeniger_UpClick: (f) => m._Rahmen_MehrWeniger_UpClick(p, f),
+    MehrWeniger_DownClick: (f) => m._Rahmen_MehrWeniger_DownClick(p, f),
+    Form_KeyPress: (zeichen) => m._Rahmen_Form_KeyPress(p, zeichen),
+    AktivFarbe_Click: (i) => m._Rahmen_AktivFarbe_Click(p, i),
+    Bndln_Click: (i) => m._Rahmen_Bndln_Click(p, i),
+    EntBndln_Click: (i) => m._Rahmen_EntBndln_Click(p, i),
+    Timer1_Timer: () => m._Rahmen_Timer1_Timer(p),
+    Zahl_Click: (f) => m._Rahmen_Zahl_Click(p, f) === 1,
+    VerndOK_Click: () => m._Rahmen_VerndOK_Click(p),
+    Vernd_Schliessen: () => m._Rahmen_Vernd_Schliessen(p),
+    Timer1Enabled: () => m._Rahmen_Timer1Enabled(p) === 1,
+    AktuelleFarbe: () => m._Rahmen_AktuelleFarbe(p),
+    AktivFarbeCaption: (i) => wort(m._Rahmen_AktivFarbeCaption(p, i)),
+    BndlnCaption: (i) => wort(m._Rahmen_BndlnCaption(p, i)),
+    EntBndlnCaption: (i) => wort(m._Rahmen_EntBndlnCaption(p, i)),
+    ZustandText: () => wort(m._Rahmen_ZustandText(p)),
+    // A text too long for the word area is longer than any state the model writes.
+    ZustandLesen: (text) => {
+      const { laenge, ganz } = hinein(text);
+      return ganz && m._Rahmen_ZustandLesen(p, laenge) === 1;
+    },
+    VerndFeldnr: () => m._Rahmen_VerndFeldnr(p),
+    VerndOp: (z) => wort(m._Rahmen_VerndOp(p, z)),
+    VerndAnz: (z) => wort(m._Rahmen_VerndAnz(p, z)),
+    VerndOpt: () => m._Rahmen_VerndOpt(p),
+    VerndAnz_Click: (z) => m._Rahmen_VerndAnz_Click(p, z),
+    VerndOpt_Click: (z) => m._Rahmen_VerndOpt_Click(p, z),
+    // Typed text longer than the word area is cut there, as the desktop's entry box cuts it.
+    VerndAnz_Change: (z, text) => m._Rahmen_VerndAnz_Change(p, z, hinein(text).laenge),
+    // The words of the controls.
+    steinText: (i) => wort(m._Texte_stein(p, i)),
+    bndlnBeschreibung: (i) => wort(m._Texte_bndlnBeschreibung(p, i)),
+    entBndlnBeschreibung: (i) => wort(m._Texte_entBndlnBeschreibung(p, i)),
+    // What a screen reader is told of the events since the last call; empty when nothing.
+    ansagenAbholen: () => wort(m._Texte_ansagen(p)),
+    // The record of what changed since the last call, copied out of the buffer: the cells with their
+    // look, and the fields with their counts.
+    aenderungenLesen: () => {
+      m._Rahmen_AenderungenSchreiben(p);
+      const { kopf, jeZelle, jeFeld } = fakten;
+      const zellen = [];
+      const felder = [];
+      let k = kopf;
+      for (let n = 0; n < satz[3]; ++n, k += jeZelle) zellen.push({ index: satz[k], farbe: satz[k + 1], markiert: satz[k + 2] === 1 });
+      for (let n = 0; n < satz[4]; ++n, k += jeFeld) felder.push({ index: satz[k], anzahl: satz[k + 1] });
+      return { knoepfe: satz[0] === 1, zustand: satz[1] === 1, ansagen: satz[2] === 1, zellen, felder };
+    },
+    // What changed is forgotten unread: the page already shows it.
+    aenderungenVerwerfen: () => m._Rahmen_AenderungenVerwerfen(p),
+    loeschen: () => m._Rahmen_loeschen(p),
+    zeiger: p,
+  };
+}
+
+export const zahlText = (feld, anzahl) => wort(m._Texte_zahl(feld, anzahl));
+export const verndZeile = (feld, zeile) => wort(m._Texte_verndZeile(feld, zeile));
+
+export function beruehrungAn(r) {
+  const p = m._Beruehrung_neu(r.zeiger);
+  return {
+    runter: (finger, i, allein) => m._Beruehrung_runter(p, finger, i, allein) === 1,
+    bewegt: (finger, i) => m._Beruehrung_bewegt(p, finger, i),
+    gehalten: () => m._Beruehrung_gehalten(p),
+    hoch: (finger) => m._Beruehrung_hoch(p, finger),
+    abbrechen: (finger) => m._Beruehrung_abbrechen(p, finger),
+    haltenMoeglich: () => m._Beruehrung_haltenMoeglich(p) === 1,
+    loeschen: () => m._Beruehrung_loeschen(p),
+  };
+}
+
+export const neuerRahmen = () => rahmenAn(m._Rahmen_neu());
+
+// The page's frame, made with the start state that the page's HTML already shows: what the model's
+// first record of changes would name is drawn, so it is forgotten unread.
+export const rahmen = neuerRahmen();
+rahmen.aenderungenVerwerfen();
+export const beruehrung = beruehrungAn(rahmen);
+const tastaturZeiger = m._Tastatur_neu(rahmen.zeiger);
+export const tastatur = {
+  betreten: () => m._Tastatur_betreten(tastaturZeiger),
+  taste: (taste, e, wiederholt) => m._Tastatur_taste(tastaturZeiger, taste, e.shiftKey, e.ctrlKey, e.altKey, wiederholt),
+  fokus: () => m._Tastatur_fokus(tastaturZeiger),
+};

@@ -6,7 +6,7 @@
 // before the child's first drag, which then runs as smoothly as any later one. It runs in short
 // slices, each while the page has nothing else to do.
 
-import { aenderungenAbholen, modul } from './modell.js';
+import { beruehrungAn, neuerRahmen } from './modell.js';
 import { stein, zahl } from './steuer.js';
 import { zellenZeigen } from './zeichnen.js';
 
@@ -19,26 +19,36 @@ function wennFrei(f) {
   else setTimeout(() => f(ohneFrist), 0);
 }
 
+// The first slice makes the model and the cells; each later one moves the finger on.
 export function vorwaermen() {
-  const rahmen = new modul.Rahmen();
-  const beruehrung = new modul.Beruehrung(rahmen);
-  const zellen = stein.map(() => document.createElement('span'));
-  const zahlen = zahl.map(() => document.createElement('span'));
   const finger = 1;
-  beruehrung.runter(finger, 0, true);
+  let rahmen;
+  let beruehrung;
+  let zellen;
+  let zahlen;
   let i = 1;
   const scheibe = (frist) => {
+    if (!rahmen) {
+      rahmen = neuerRahmen();
+      rahmen.aenderungenVerwerfen();
+      beruehrung = beruehrungAn(rahmen);
+      zellen = stein.map(() => document.createElement('span'));
+      zahlen = zahl.map(() => document.createElement('span'));
+      beruehrung.runter(finger, 0, true);
+      wennFrei(scheibe);
+      return;
+    }
     for (let n = 0; i < zellen.length && n < kZuegeJeScheibe && frist.timeRemaining() > 0; ++i, ++n) {
       beruehrung.bewegt(finger, i);
-      zellenZeigen(rahmen, aenderungenAbholen(rahmen), zellen, zahlen);
+      zellenZeigen(rahmen, rahmen.aenderungenLesen(), zellen, zahlen);
     }
     if (i < zellen.length) {
       wennFrei(scheibe);
       return;
     }
     beruehrung.hoch(finger);
-    beruehrung.delete();
-    rahmen.delete();
+    beruehrung.loeschen();
+    rahmen.loeschen();
   };
   wennFrei(scheibe);
 }

@@ -5,10 +5,10 @@
 // changes names, cells, counts and buttons, with the words each says to a screen reader, and the
 // focus cell.
 
-import { aenderungenAbholen, modul, rahmen, Rahmen, tastatur } from './modell.js';
+import { fakten, rahmen, tastatur, zahlText } from './modell.js';
 import { aktivFarbe, bndln, brett, entBndln, stein, zahl } from './steuer.js';
 
-const marke = Rahmen.marke();
+const marke = fakten.marke;
 // A stone's class names its colour, one for each colour selector.
 const farbKlassen = aktivFarbe.map((_, k) => `f${k + 1}`);
 let gezeigterFokus = -1;
@@ -25,7 +25,7 @@ function attribut(e, name, wert) {
 function zelleZeigen(r, e, { index, farbe, markiert }) {
   farbKlassen.forEach((k, j) => e.classList.toggle(k, farbe === j + 1));
   e.textContent = markiert ? marke : '';
-  e.setAttribute('aria-label', modul.steinText(r, index));
+  e.setAttribute('aria-label', r.steinText(index));
 }
 
 function zahlZeigen(e, { index, anzahl }) {
@@ -33,7 +33,7 @@ function zahlZeigen(e, { index, anzahl }) {
   // several times more, on every move of a drag.
   if (e.firstChild) e.firstChild.data = String(anzahl);
   else e.textContent = String(anzahl);
-  e.setAttribute('aria-label', modul.zahlText(index, anzahl));
+  e.setAttribute('aria-label', zahlText(index, anzahl));
 }
 
 // The cells and counts that a change record of frame `r` names, on the given elements: the page's
@@ -50,11 +50,11 @@ function knoepfeZeigen() {
   });
   bndln.forEach((e, i) => {
     text(e, rahmen.BndlnCaption(i));
-    attribut(e, 'aria-description', modul.bndlnBeschreibung(rahmen, i));
+    attribut(e, 'aria-description', rahmen.bndlnBeschreibung(i));
   });
   entBndln.forEach((e, i) => {
     text(e, rahmen.EntBndlnCaption(i));
-    attribut(e, 'aria-description', modul.entBndlnBeschreibung(rahmen, i));
+    attribut(e, 'aria-description', rahmen.entBndlnBeschreibung(i));
   });
 }
 
@@ -72,7 +72,7 @@ function fokusZeigen() {
 // Redraws what changed; returns whether the state the tab keeps changed, and whether there is
 // something to say.
 export function zeichnen() {
-  const aenderungen = aenderungenAbholen(rahmen);
+  const aenderungen = rahmen.aenderungenLesen();
   zellenZeigen(rahmen, aenderungen, stein, zahl);
   if (aenderungen.knoepfe) knoepfeZeigen();
   fokusZeigen();

@@ -51,9 +51,9 @@ async function mitte(page, id) {
   const r = await page.evaluate((i) => document.getElementById(i).getBoundingClientRect().toJSON(), id);
   return [r.x + r.width / 2, r.y + r.height / 2];
 }
-// Stones in field `f`, read from the page's own model, at the address with the page's version.
+// Stones in field `f`, as the page shows its count.
 const gelegtIn = (page, f) =>
-  page.evaluate(async (feld) => (await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`)).rahmen.FeldAnzahl(feld), f);
+  page.evaluate((feld) => Number(document.getElementById(`Zahl_${feld}`).textContent), f);
 function zeile(text, gut) {
   if (!gut) verfehlt = true;
   console.log(`${text}  ${gut ? 'ok' : 'MISSED'}`);

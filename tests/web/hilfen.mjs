@@ -159,31 +159,38 @@ export async function eintippen(page, id, eingabe) {
 
 // The model's state, read through the page's own model module: a module is loaded once per page and
 // address, so this import, at the address with the page's version that its first script has too,
-// finds the very instance that the page works on. The page itself keeps no hook for it.
+// finds the very instance that the page works on. The page itself keeps no hook for it, and the model
+// offers the page nothing that only tests would ask: the cells, the counts and a move under way come
+// from the state text that the tab keeps ("SR1|cells|counts|colour|field|last cell|move", each cell
+// one digit, its state times three plus its colour), how many fields and cells there are from the
+// page's controls, and whether the dialog is open from the page.
 // Cells and fields as the state strings write them: '0' empty, '1' a stone, '2' a marked one; the
 // colour digit '0' for an empty cell. With `mitSeite`, what the page shows too, read in the same task,
 // so that no blink falls between the two.
 async function modellZustand(page, mitSeite = false) {
   return page.auswerten(async (mitSeite) => {
-    const { Rahmen, rahmen, tastatur } = await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`);
-    const felder = Array.from({ length: Rahmen.kFelder }, (_, f) => f);
+    const { rahmen, tastatur } = await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`);
+    const anzahlFelder = document.querySelectorAll('[id^="Zahl_"]').length;
+    const felder = Array.from({ length: anzahlFelder }, (_, f) => f);
+    const steine = document.querySelectorAll('[id^="Stein_"]').length;
+    const jeFeld = steine / anzahlFelder;
     // The fields that bundle into the next, and those that unbundle into the one before.
     const buendeln = felder.slice(0, -1);
     const entbuendeln = felder.slice(1);
     const farben = [...document.querySelectorAll('[id^="AktivFarbe_"]')].map((_, i) => i);
-    const zellen = felder.map((f) =>
-      Array.from({ length: Rahmen.kSteine }, (_, p) => rahmen.BelegungAn(f * Rahmen.kSteine + p)),
-    );
+    const [, zellenText, anzahlen, , , , bewegung] = rahmen.ZustandText().split('|');
+    const ziffern = [...zellenText].map(Number);
+    const zellen = felder.map((f) => ziffern.slice(f * jeFeld, (f + 1) * jeFeld));
     const z = {
-      inhalt: zellen.map((zs) => zs.map((b) => (b.farbe === 0 ? '0' : b.markiert ? '2' : '1')).join('')),
-      farben: zellen.map((zs) => zs.map((b) => String(b.farbe)).join('')),
-      anzahl: felder.map((f) => rahmen.FeldAnzahl(f)),
+      inhalt: zellen.map((zs) => zs.map((d) => String(Math.floor(d / 3))).join('')),
+      farben: zellen.map((zs) => zs.map((d) => (d < 3 ? '0' : String(d % 3))).join('')),
+      anzahl: anzahlen.split(',').map(Number),
       aktivFarbe: farben.map((i) => rahmen.AktivFarbeCaption(i)),
       bndln: buendeln.map((i) => rahmen.BndlnCaption(i)),
       entBndln: entbuendeln.map((i) => rahmen.EntBndlnCaption(i)),
       fokus: tastatur.fokus(),
-      wartet: rahmen.Wartet(),
-      dialog: rahmen.VerndAktiv(),
+      wartet: bewegung !== '-',
+      dialog: document.getElementById('Veraendern').open,
     };
     if (!mitSeite) return z;
     const text = (id) => document.getElementById(id).textContent;
@@ -195,7 +202,7 @@ async function modellZustand(page, mitSeite = false) {
       entBndln: entbuendeln.map((i) => text(`EntBndln_${i}`)),
       fokus: document.getElementById('Brett').getAttribute('aria-activedescendant'),
     };
-    for (let i = 0; i < Rahmen.kFelder * Rahmen.kSteine; ++i) {
+    for (let i = 0; i < steine; ++i) {
       const e = document.getElementById(`Stein_${i}`);
       const farbe = [...e.classList].find((k) => /^f\d$/.test(k)) ?? '';
       g.zellen.push(`${farbe}${e.textContent}`);
