@@ -13,10 +13,13 @@ import { eingabeWartet } from './eingang.js';
 
 const dienste = navigator.serviceWorker;
 const kWartezeitMs = 3000;
+// Asked as soon as this module runs, beside the model's load, so that the answer is there when the
+// model is.
+const registrierung = dienste?.controller ? dienste.getRegistration().catch(() => null) : Promise.resolve(null);
 
 // Resolves once this start may go on with the version it runs.
 export async function neueVersionUebernehmen() {
-  const neue = dienste?.controller ? (await dienste.getRegistration())?.waiting : null;
+  const neue = (await registrierung)?.waiting;
   if (!neue || eingabeWartet()) return;
   let uebernommen;
   await new Promise((weiter) => {

@@ -6,9 +6,10 @@
 // times as on an old tablet, the time from navigation to the first frame with every cell drawn, at a
 // first visit and at a second start from the service worker, each against a bare page with the same
 // elements (served by the same kind of service worker), interleaved, and the time until the page
-// takes input, against the bare page's first frame; the handling time of one pointer move during a
-// Ctrl sweep, and, slowed, during the first finger's drag after the start, with each model. Prints one
-// line per figure with its goal; exits non-zero when a goal is missed.
+// takes input, against the bare page's first frame, with each model; the handling time of one pointer
+// move during a Ctrl sweep, and, slowed, during the first finger's drag after the start, with each
+// model, against a bare page that does the least a drag can. Prints one line per figure with its
+// goal; exits non-zero when a goal is missed.
 
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -27,10 +28,11 @@ const median = (werte) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 let verfehlt = false;
-// The two models, each with the policy that makes the page run it and its goal for a move's median.
+// The two models, each with the policy that makes the page run it and its goal for the bytes of a
+// first visit, in KB with gzip.
 const modelle = [
-  ['WebAssembly', '', 1.5],
-  ['JavaScript', "script-src 'self'", 2],
+  ['WebAssembly', '', 62],
+  ['JavaScript', "script-src 'self'", 110],
 ];
 // Times each event of kind `art` in the page from the window's capture phase to the end of its bubble
 // phase, past the page's own handler, into window.zuegeDauer.
@@ -87,6 +89,36 @@ try {
       `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}</head><body>${rahmen}` +
         "<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>",
     );
+    // The drag's floor: the same static frame with the least a laying drag can do on each move: find
+    // the cell under the finger, give it a stone's class once, and write its field's count.
+    writeFileSync(
+      join(boden, 'ziehen.html'),
+      `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}</head><body>${rahmen}<script src="ziehen.js"></script></body></html>`,
+    );
+    writeFileSync(
+      join(boden, 'ziehen.js'),
+      `const zellen = new Map([...document.querySelectorAll('[id^="Stein_"]')].map((e) => [e, Number(e.id.slice(6))]));
+const zahlen = [...document.querySelectorAll('[id^="Zahl_"]')];
+const jeFeld = zellen.size / zahlen.length;
+const anzahl = zahlen.map(() => 0);
+const gelegt = new Set();
+const brett = document.getElementById('Brett');
+brett.addEventListener('pointerdown', (e) => {
+  e.preventDefault();
+  if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
+});
+window.addEventListener('pointermove', (e) => {
+  const i = zellen.get(e.target);
+  if (i === undefined || gelegt.has(i)) return;
+  gelegt.add(i);
+  e.target.classList.add('f1');
+  const f = Math.floor(i / jeFeld);
+  zahlen[f].firstChild.data = String(++anzahl[f]);
+});
+brett.addEventListener('touchmove', (e) => e.touches.length === 1 && e.preventDefault(), { passive: false });
+document.documentElement.dataset.bereit = '1';
+`,
+    );
     siteSchreiben(boden, boden, ['index.html', 'stil.css', 'rahmen.css']);
     // What this machine's chromium takes for any page at all: one line of text.
     mkdirSync(join(ordner, 'leer'));
@@ -110,10 +142,11 @@ try {
     const gesendet = server.gesendet.slice(vorher).map((pfad) => readFileSync(join(site, pfad.endsWith('/') ? `${pfad}index.html` : pfad)));
     const gzip = gesendet.reduce((summe, inhalt) => summe + gzipSync(inhalt, { level: 6 }).length, 0);
     const br = gesendet.reduce((summe, inhalt) => summe + brotliCompressSync(inhalt, { params: { [zlibKonstanten.BROTLI_PARAM_QUALITY]: 6 } }).length, 0);
-    const ziel = name === 'WebAssembly' ? '  goal <= 80 KB (gzip)' : '';
-    const text = `first visit ${name.padEnd(11)} ${gesendet.length} files sent, ${(gzip / 1024).toFixed(1)} KB with gzip, ${(br / 1024).toFixed(1)} KB with brotli${ziel}`;
-    if (ziel) zeile(text, gzip <= 80 * 1024);
-    else console.log(text);
+    const ziel = modelle.find(([n]) => n === name)[2];
+    zeile(
+      `first visit ${name.padEnd(11)} ${gesendet.length} files sent, ${(gzip / 1024).toFixed(1)} KB with gzip, ${(br / 1024).toFixed(1)} KB with brotli  goal <= ${ziel} KB (gzip)`,
+      gzip <= ziel * 1024,
+    );
     await context.close();
   }
   server.richtlinie = '';
@@ -137,8 +170,10 @@ try {
     beobachter.observe(document, { attributes: true, subtree: true, attributeFilter: ['data-bereit'] });
   };
   // A first visit in a new browser profile, and a second start in the same profile once the service
-  // worker has kept the files; with the processor slowed six times, as on an old school tablet.
-  const zeiten = { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [], leer: [] };
+  // worker has kept the files; with the processor slowed six times, as on an old school tablet. For
+  // each model, the page beside the floor, which runs no script of its own to speak of.
+  const zeiten = Object.fromEntries(modelle.map(([modell]) => [modell, { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [] }]));
+  const leer = [];
   for (let i = 0; i < laeufe; ++i) {
     {
       const context = await browser.createBrowserContext();
@@ -146,51 +181,59 @@ try {
       await page.emulateCPUThrottling(drossel);
       await page.evaluateOnNewDocument(() => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => (window.ersterFrame = performance.now())))));
       await page.goto(`${adresse}leer/`);
-      zeiten.leer.push(await (await page.waitForFunction(() => window.ersterFrame)).jsonValue());
+      leer.push(await (await page.waitForFunction(() => window.ersterFrame)).jsonValue());
       await context.close();
     }
-    // Each goes first in every other repetition, so that neither always runs on what the other left.
-    const paar = [
-      ['seite', ''],
-      ['boden', 'boden/'],
-    ];
-    for (const [name, pfad] of i % 2 ? paar.reverse() : paar) {
-      const context = await browser.createBrowserContext();
-      const erste = await neueSeite(context);
-      await erste.emulateCPUThrottling(drossel);
-      await erste.evaluateOnNewDocument(messen);
-      await erste.goto(adresse + pfad);
-      zeiten[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
-      if (name === 'seite') zeiten.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
-      await erste.evaluate(() => navigator.serviceWorker.ready);
-      await erste.close();
-      const zweite = await neueSeite(context);
-      await zweite.emulateCPUThrottling(drossel);
-      await zweite.evaluateOnNewDocument(messen);
-      await zweite.goto(adresse + pfad);
-      zeiten[`${name}Zweit`].push(await (await zweite.waitForFunction(() => window.ersterFrame)).jsonValue());
-      if (!(await zweite.evaluate(() => navigator.serviceWorker.controller))) throw new Error(`${name}: the second start came from the network`);
-      await context.close();
+    for (const [modell, richtlinie] of i % 2 ? [...modelle].reverse() : modelle) {
+      const z = zeiten[modell];
+      // Each goes first in every other repetition, so that neither always runs on what the other left.
+      const paar = [
+        ['seite', '', richtlinie],
+        ['boden', 'boden/', ''],
+      ];
+      for (const [name, pfad, eigeneRichtlinie] of i % 2 ? paar.reverse() : paar) {
+        server.richtlinie = eigeneRichtlinie;
+        const context = await browser.createBrowserContext();
+        const erste = await neueSeite(context);
+        await erste.emulateCPUThrottling(drossel);
+        await erste.evaluateOnNewDocument(messen);
+        await erste.goto(adresse + pfad);
+        z[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
+        if (name === 'seite') z.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
+        await erste.evaluate(() => navigator.serviceWorker.ready);
+        await erste.close();
+        const zweite = await neueSeite(context);
+        await zweite.emulateCPUThrottling(drossel);
+        await zweite.evaluateOnNewDocument(messen);
+        await zweite.goto(adresse + pfad);
+        z[`${name}Zweit`].push(await (await zweite.waitForFunction(() => window.ersterFrame)).jsonValue());
+        if (!(await zweite.evaluate(() => navigator.serviceWorker.controller))) throw new Error(`${name}: the second start came from the network`);
+        await context.close();
+      }
     }
   }
+  server.richtlinie = '';
   // Each ratio is the median of the ratios within one repetition, where the page and the floor ran
   // one right after the other: the machine's speed drifts between repetitions by more than the goals
   // allow, and a ratio of the two medians would carry that drift.
   const verhaeltnis = (oben, unten) => median(oben.map((t, i) => t / unten[i]));
-  const s = median(zeiten.seite);
-  const b = median(zeiten.boden);
-  const v = verhaeltnis(zeiten.seite, zeiten.boden);
-  zeile(`first frame ${drossel}x slower: page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${v.toFixed(2)}  goal <= 1.1`, v <= 1.1);
-  // Input that comes between the first frame and ready is held and then takes effect.
-  const r = median(zeiten.bereit);
-  const vr = verhaeltnis(zeiten.bereit, zeiten.boden);
-  zeile(`takes input ${drossel}x slower: page ${r.toFixed(1)} ms  the floor's first frame ${b.toFixed(1)} ms  ratio ${vr.toFixed(2)}  goal <= 1.15`, vr <= 1.15);
-  // Beside it, what no page can go under here: an empty page's first frame.
-  console.log(`            an empty page's first frame ${median(zeiten.leer).toFixed(1)} ms`);
-  const s2 = median(zeiten.seiteZweit);
-  const b2 = median(zeiten.bodenZweit);
-  const v2 = verhaeltnis(zeiten.seiteZweit, zeiten.bodenZweit);
-  zeile(`2nd start   ${drossel}x slower: page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${v2.toFixed(2)}  goal <= 1.1 (both from a service worker)`, v2 <= 1.1);
+  for (const [modell] of modelle) {
+    const z = zeiten[modell];
+    const s = median(z.seite);
+    const b = median(z.boden);
+    const v = verhaeltnis(z.seite, z.boden);
+    zeile(`first frame ${drossel}x slower, ${modell.padEnd(11)} page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${v.toFixed(2)}  goal <= 1.1`, v <= 1.1);
+    // Input that comes between the first frame and ready is held and then takes effect.
+    const r = median(z.bereit);
+    const vr = verhaeltnis(z.bereit, z.boden);
+    zeile(`takes input ${drossel}x slower, ${modell.padEnd(11)} page ${r.toFixed(1)} ms  the floor's first frame ${b.toFixed(1)} ms  ratio ${vr.toFixed(2)}  goal <= 1.15`, vr <= 1.15);
+    const s2 = median(z.seiteZweit);
+    const b2 = median(z.bodenZweit);
+    const v2 = verhaeltnis(z.seiteZweit, z.bodenZweit);
+    zeile(`2nd start   ${drossel}x slower, ${modell.padEnd(11)} page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${v2.toFixed(2)}  goal <= 1.1 (both from a service worker)`, v2 <= 1.1);
+  }
+  // Beside them, what no page can go under here: an empty page's first frame.
+  console.log(`            an empty page's first frame ${median(leer).toFixed(1)} ms`);
 
   // A Ctrl sweep over 100 cells, row by row.
   const context = await browser.createBrowserContext();
@@ -211,20 +254,21 @@ try {
   // The first finger's drag after the start, over the 200 cells of two fields, row by row, with the
   // processor slowed six times; each pointer move timed the same way. A second after the page takes
   // input, sooner than a child's first touch. With each model: the JavaScript one where the page's
-  // policy refuses WebAssembly, as on the oldest browsers of its floor. One drag's median moves by a
-  // third from one start to the next, and its longest move lay between 5 and 16 ms, wherever the
-  // machine's other work came in between: so each model drags after several starts, the two models
-  // in turn, and the figures are the medians of each start's median and of each start's longest move.
-  const ziehen = async (name, richtlinie) => {
+  // policy refuses WebAssembly, as on the oldest browsers of its floor; and on the floor page, which
+  // does the least a laying drag can do. One drag's median moves by a third from one start to the
+  // next, and its longest move lay between 5 and 16 ms, wherever the machine's other work came in
+  // between: so each drags after several starts, in turn, and the figures are the medians of each
+  // start's median and of each start's longest move.
+  const ziehen = async (name, richtlinie, pfad) => {
     server.richtlinie = richtlinie;
     const context = await browser.createBrowserContext();
     const page = await neueSeite(context);
     await page.emulateCPUThrottling(drossel);
     const vorher = server.anfragen.length;
-    await page.goto(adresse);
+    await page.goto(adresse + pfad);
     await page.waitForSelector('html[data-bereit="1"]');
     const jsModell = server.anfragen.slice(vorher).includes('GET /steinrahmen-js.js');
-    if (jsModell !== (name === 'JavaScript')) throw new Error(`${name}: the page ran the other model`);
+    if (pfad === '' && jsModell !== (name === 'JavaScript')) throw new Error(`${name}: the page ran the other model`);
     await zuegeMessen(page, 'pointermove');
     // Every centre first, in one go: the finger must leave its first cell before the hold time.
     const mitten = await page.evaluate(() =>
@@ -247,22 +291,33 @@ try {
     return { moves: dauer.length, gelegt, median: median(dauer), laengster: Math.max(...dauer) };
   };
   const zuege = Math.max(3, Math.ceil(laeufe / 2));
-  const ziehZeiten = new Map(modelle.map(([name]) => [name, []]));
+  const ziehende = [...modelle.map(([name, richtlinie]) => [name, richtlinie, '']), ['floor', '', 'boden/ziehen.html']];
+  const ziehZeiten = new Map(ziehende.map(([name]) => [name, []]));
   for (let k = 0; k < zuege; ++k) {
-    for (const [name, richtlinie] of k % 2 ? [...modelle].reverse() : modelle) ziehZeiten.get(name).push(await ziehen(name, richtlinie));
+    for (const [name, richtlinie, pfad] of k % 2 ? [...ziehende].reverse() : ziehende) ziehZeiten.get(name).push(await ziehen(name, richtlinie, pfad));
   }
-  for (const [name, , ziel] of modelle) {
+  const ergebnis = (name) => {
     const laeufeDesModells = ziehZeiten.get(name);
-    const m = median(laeufeDesModells.map((l) => l.median));
-    const laengster = median(laeufeDesModells.map((l) => l.laengster));
-    const alleGelegt = laeufeDesModells.every((l) => l.gelegt === 200);
     // What each start made and laid, once where all starts agree.
     const je = (feld) => [...new Set(laeufeDesModells.map((l) => l[feld]))].join('/');
+    return {
+      median: median(laeufeDesModells.map((l) => l.median)),
+      laengster: median(laeufeDesModells.map((l) => l.laengster)),
+      alleGelegt: laeufeDesModells.every((l) => l.gelegt === 200),
+      text: `${zuege} starts, ${je('moves')} moves and ${je('gelegt')} stones each`,
+      jeder: `each start's median: ${laeufeDesModells.map((l) => l.median.toFixed(2)).join(' ')} ms, longest: ${laeufeDesModells.map((l) => l.laengster.toFixed(2)).join(' ')} ms`,
+    };
+  };
+  const boden = ergebnis('floor');
+  console.log(`first drag  ${drossel}x slower, the floor  ${boden.text}, median ${boden.median.toFixed(2)} ms, longest move ${boden.laengster.toFixed(2)} ms`);
+  console.log(`            ${boden.jeder}`);
+  for (const [name] of modelle) {
+    const e = ergebnis(name);
     zeile(
-      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${zuege} starts, ${je('moves')} moves and ${je('gelegt')} stones each, median ${m.toFixed(2)} ms  goal <= ${ziel} ms, longest move ${laengster.toFixed(2)} ms  goal <= 16 ms`,
-      m <= ziel && laengster <= 16 && alleGelegt,
+      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${e.text}, median ${e.median.toFixed(2)} ms  goal <= the floor's ${boden.median.toFixed(2)} ms, longest move ${e.laengster.toFixed(2)} ms  goal <= 16 ms`,
+      e.median <= boden.median && e.laengster <= 16 && e.alleGelegt,
     );
-    console.log(`            each start's median: ${laeufeDesModells.map((l) => l.median.toFixed(2)).join(' ')} ms, longest: ${laeufeDesModells.map((l) => l.laengster.toFixed(2)).join(' ')} ms`);
+    console.log(`            ${e.jeder}`);
   }
   server.richtlinie = '';
 } finally {
