@@ -431,6 +431,12 @@ namespace {
 constexpr std::string_view kFormat1 = "SR1";
 constexpr char kTrenner = '|';
 constexpr int kZustaende = 3;  // empty, stone, marked; and likewise the colours: none, 1, 2
+// The longest a count or the last cell can be written, and so the longest text of the first format:
+// a longer one is refused before it is split.
+constexpr std::size_t kZahlHoechstens = std::char_traits<char>::length("-32768");
+constexpr std::size_t kLaengsterText = kFormat1.size() + 1 + (std::size_t{Rahmen::kFelder} * Rahmen::kSteine) + 1
+                                       + (Rahmen::kFelder * (kZahlHoechstens + 1)) + 1 + 1 + 1 + 1 + 1
+                                       + kZahlHoechstens + 1 + 1 + 1 + 1 + kZahlHoechstens;
 
 std::vector<std::string_view> teilen(std::string_view text, char trenner)
 {
@@ -493,7 +499,7 @@ bool Rahmen::ZustandLesen(std::string_view text)
     // Read into a frame of its own, so that a refused text leaves this one as it was. A text is taken
     // only as ZustandText writes it: any other spelling of the same state is refused too.
     Rahmen neu;
-    if (!neu.zustandV1Lesen(text) || !neu.erreichbar() || neu.ZustandText() != text)
+    if (text.size() > kLaengsterText || !neu.zustandV1Lesen(text) || !neu.erreichbar() || neu.ZustandText() != text)
         return false;
     // What the face was handed stays: the next record names whatever the text changed.
     neu.gezeigt_ = std::move(gezeigt_);
@@ -562,13 +568,21 @@ bool Rahmen::zustandV1Lesen(std::string_view text)
 
 bool Rahmen::erreichbar() const
 {
-    for (int f = 0; f < kFelder; ++f)
+    constexpr int kGroessteAnzahl = std::numeric_limits<std::int16_t>::max();
+    for (int f = 0; f < kFelder; ++f) {
         for (int p = 0; p < kSteine; ++p)
             if (feldInhalt_[f][p] != kLeer && feldFarben_[f][p] == kLeer)
                 return false;
+        // A count runs ahead of its stones only by what the dialog set above a full field: at most
+        // the largest count over a full field's stones.
+        if (feldAnzahl_[f] - (kSteine - zaehleZeichen(f, kLeer)) > kGroessteAnzahl - kSteine)
+            return false;
+    }
     if (!Wartet())
         return true;
     const int anzahl = feldAnzahl_[zielFeld_];
+    // The goal must be a count that laying stones reaches: within a count's range, with room for them.
     return zaehleZeichen(QuellFeld(), kMarkiert) == (bndlnAktiv_ ? Buendel : 1) && anzahl >= zielStart_
-           && anzahl < ZielAnzahl() && zaehleZeichen(zielFeld_, kLeer) >= ZielAnzahl() - anzahl;
+           && anzahl < ZielAnzahl() && ZielAnzahl() <= kGroessteAnzahl
+           && zaehleZeichen(zielFeld_, kLeer) >= ZielAnzahl() - anzahl;
 }

@@ -22,7 +22,13 @@ zustandHolen();
 zeichnen();
 blinkenNachfuehren();
 freigeben((aktion) => {
-  aktion(modell);
+  // An action that fails is reported, and the page goes on: the rest of the held input still runs,
+  // and what the model did before the failure is drawn.
+  try {
+    aktion(modell);
+  } catch (fehler) {
+    console.error(fehler);
+  }
   const { zustand, ansagen: zuSagen, knoepfe } = zeichnen();
   if (zuSagen) ansagen();
   // The blink starts and stops with a move, which changes the buttons.

@@ -14,12 +14,25 @@ const kSchluessel = 'steinrahmen';
 const kAbstandMs = 250;
 let faellig = 0;
 
-// Takes the kept board, if the tab holds one the model accepts; a text it refuses is dropped.
+// Takes the kept board, if the tab holds one the model accepts; a text it refuses, or one that made
+// it fail, is dropped, so that the next start does not meet it again.
 export function zustandHolen() {
+  let text = null;
   try {
-    const text = sessionStorage.getItem(kSchluessel);
-    if (text === null) return;
-    if (!rahmen.ZustandLesen(text)) sessionStorage.removeItem(kSchluessel);
+    text = sessionStorage.getItem(kSchluessel);
+  } catch {
+    // No storage here.
+  }
+  if (text === null) return;
+  let genommen = false;
+  try {
+    genommen = rahmen.ZustandLesen(text);
+  } catch (fehler) {
+    console.error(fehler);
+  }
+  if (genommen) return;
+  try {
+    sessionStorage.removeItem(kSchluessel);
   } catch {
     // No storage here.
   }

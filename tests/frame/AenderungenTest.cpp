@@ -123,7 +123,15 @@ const Fall faelle[] = {
      {{stein(3, 100)}, {3}, false, true}},
     {"ARefusedStateChangesNothing",
      [](Rahmen& r) { links(r, 0); },
-     [](Rahmen& r) { ASSERT_FALSE(r.ZustandLesen("SR1|kaputt")); },
+     [](Rahmen& r) {
+         // Well formed in every part, so read to the end before it is refused: a count no input reaches.
+         Rahmen anders;
+         links(anders, stein(3, 100));
+         std::string text = anders.ZustandText();
+         const std::string zahlen = "|0,0,0,1|";
+         text.replace(text.find(zahlen), zahlen.size(), "|0,0,0,32767|");
+         ASSERT_FALSE(r.ZustandLesen(text));
+     },
      {}},
     {"AClickThatChangesNothingShownIsStillKept",
      [](Rahmen& r) { links(r, 4); },

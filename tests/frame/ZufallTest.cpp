@@ -10,6 +10,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Rahmen.h"
 
@@ -26,6 +29,31 @@ public:
 
     int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(gen_); }
     bool chance(int prozent) { return zahl(0, 99) < prozent; }
+
+    // The state text changed as storage, a link or a hand could change it: one character changed,
+    // inserted or removed, or two of its parts swapped.
+    std::string verdorben(std::string text)
+    {
+        static constexpr std::string_view zeichen = "0123456789|,-+BEXSR \n";
+        const auto stelle = [&](std::size_t ende) { return static_cast<std::size_t>(zahl(0, int(ende))); };
+        const char c = chance(80) ? zeichen.at(stelle(zeichen.size() - 1)) : static_cast<char>(zahl(0, 255));
+        switch (zahl(0, 3)) {
+        case 0: text.at(stelle(text.size() - 1)) = c; break;
+        case 1: text.insert(stelle(text.size()), 1, c); break;
+        case 2: text.erase(stelle(text.size() - 1), 1); break;
+        default: {
+            std::vector<std::string> teile;
+            std::istringstream in(text);
+            for (std::string teil; std::getline(in, teil, '|');)
+                teile.push_back(teil);
+            std::swap(teile.at(stelle(teile.size() - 1)), teile.at(stelle(teile.size() - 1)));
+            text.clear();
+            for (const std::string& teil : teile)
+                text += (text.empty() ? "" : "|") + teil;
+        }
+        }
+        return text;
+    }
 
     // Entries a child might type, from plain counts to nonsense.
     std::string text()
@@ -197,7 +225,11 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     Rahmen zwilling;
     Gesicht gesicht;
     int wiederhergestellt = 0;
+    std::string voriger;
+    int verdorbenGenommen = 0;
+    int verdorbenVerweigert = 0;
     constexpr int kWiederherstellenAlle = 997;
+    constexpr int kVerdorbeneJeText = 25;
     const auto beide = [&](auto&& ereignis) {
         ereignis(r);
         ereignis(zwilling);
@@ -209,9 +241,36 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
             const std::string text = r.ZustandText();
             ASSERT_EQ(zwilling.ZustandText(), text)
                 << "before event " << schritt << " the restored frame went another way";
+            // The twin goes back to the last text first, so that this one has something to change.
+            zwilling = Rahmen();
+            ASSERT_TRUE(voriger.empty() || zwilling.ZustandLesen(voriger));
+            const bool anders = zwilling.ZustandText() != text;
             ASSERT_TRUE(zwilling.ZustandLesen(text)) << "after event " << schritt << " the text was refused: " << text;
             ASSERT_EQ(zwilling.ZustandText(), text);
-            ++wiederhergestellt;
+            if (anders)
+                ++wiederhergestellt;
+            voriger = text;
+
+            // Spoilt texts: each is refused, leaving the frame as it was, or taken by a frame that
+            // writes it back alike and completes a move under way once its target is laid.
+            for (int n = 0; n < kVerdorbeneJeText; ++n) {
+                const std::string falsch = z.verdorben(text);
+                Rahmen probe = r;
+                if (!probe.ZustandLesen(falsch)) {
+                    ASSERT_EQ(probe.ZustandText(), text) << "a refused text changed the frame: " << falsch;
+                    ++verdorbenVerweigert;
+                    continue;
+                }
+                ++verdorbenGenommen;
+                ASSERT_EQ(probe.ZustandText(), falsch) << "a text taken is written back otherwise";
+                if (!probe.Wartet())
+                    continue;
+                const int ziel = probe.ZielFeld();
+                for (int p = 0; p < Rahmen::kSteine && probe.Wartet(); ++p)
+                    if (probe.BelegungAn(ziel * Rahmen::kSteine + p).leer())
+                        probe.Stein_MouseDown(ziel * Rahmen::kSteine + p, Knopf::Links, Umschalt::Keine);
+                ASSERT_FALSE(probe.Wartet()) << "a move taken from a text can't complete: " << falsch;
+            }
         }
         const int art = z.zahl(0, 99);
         const int stein = z.chance(2) ? z.zahl(-5, 405) : z.zahl(0, 399);
@@ -285,6 +344,8 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     }
     EXPECT_GT(vollendet, 100) << "too few moves completed to exercise them";
     EXPECT_GT(wiederhergestellt, schrittZahl / kWiederherstellenAlle / 2) << "too few frames restored";
+    EXPECT_GT(verdorbenGenommen, 0) << "no spoilt text was taken, so none was tried further";
+    EXPECT_GT(verdorbenVerweigert, 0);
     std::cout << "seed " << seed << ": " << schrittZahl << " events, " << vollendet << " moves completed, " << neustarts
               << " new frames\n";
 }

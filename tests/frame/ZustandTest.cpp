@@ -151,6 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         Kaputt{"AMoveWhoseSourceLostItsMark", [](const std::string& t) { return mitZelle(t, kMarkiertIndex, kSteinBlau); }},
         Kaputt{"AMoveAtItsGoal", [](const std::string& t) { return mitTeil(t, 2, "10,3,0,0"); }},
         Kaputt{"AMoveBelowItsStart", [](const std::string& t) { return mitTeil(t, 6, "E0,5"); }},
+        // What a stored text written by hand could hold: field 0's first ten stones marked, and a
+        // bundle whose goal lies past the largest count, with field 1's count far ahead of its stones.
+        Kaputt{"ABundleWhoseGoalNoCountReaches",
+               [](const std::string&) {
+                   return "SR1|" + std::string(10, '7') + std::string(390, '0') + "|10,32767,0,0|1|0|-1|B1,32767";
+               }},
+        Kaputt{"ACountFarAheadOfItsStones", [](const std::string& t) { return mitTeil(t, 2, "4,3,0,32767"); }},
+        Kaputt{"LongerThanAnyState", [](const std::string& t) { return t + std::string(100000, '|'); }},
         Kaputt{"AMoveWithoutRoomForItsStones",
                [](const std::string& t) {
                    std::string s = t;

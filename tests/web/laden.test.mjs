@@ -5,7 +5,8 @@
 // that fails says why in place of the frame, never leaving a frame that looks ready and does nothing.
 
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
@@ -67,6 +68,35 @@ describe('while the model loads', () => {
       assert.deepEqual(await page.fehlerLesen(), []);
     } finally {
       umgebung.server.zurueckhalten = null;
+    }
+  });
+});
+
+describe('an action that fails', () => {
+  test('one held action that fails stops neither the rest of the held input nor the start, and is reported once', async () => {
+    const page = await umgebung.browser.neueSeite(startGroesse);
+    umgebung.server.erstesSkript = motorSkript;
+    // The planted failure: choosing a colour throws, in the colour selectors' module.
+    const knoepfe = readFileSync(join(site, 'knoepfe.js'), 'utf8');
+    const aufruf = 'rahmen.AktivFarbe_Click(i)';
+    assert.ok(knoepfe.includes(aufruf));
+    umgebung.server.ersetzt.set('/knoepfe.js', knoepfe.replace(aufruf, "(() => { throw new Error('geplant'); })()"));
+    let freigeben;
+    umgebung.server.zurueckhalten = { pfade: ['/steinrahmen.js', '/steinrahmen.wasm'], bis: new Promise((weiter) => (freigeben = weiter)) };
+    try {
+      await losGehen(page, umgebung.adresse);
+      for (const id of ['Stein_1', 'AktivFarbe_1', 'Stein_2']) await klick(page, id);
+      assert.equal(await page.auswerten(() => document.documentElement.dataset.bereit ?? null), null);
+      freigeben();
+      await bereit(page);
+      assert.equal(await sichtbar(page, 'Meldung_NichtGeladen'), false);
+      await klick(page, 'Stein_3');
+      assert.equal((await zustand(page)).inhalt[0].slice(0, 5), '01110');
+      await zeigtModell(page);
+      assert.equal((await page.fehlerLesen()).filter((f) => f.includes('geplant')).length, 1);
+    } finally {
+      umgebung.server.zurueckhalten = null;
+      umgebung.server.ersetzt.delete('/knoepfe.js');
     }
   });
 });

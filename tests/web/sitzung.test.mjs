@@ -66,15 +66,37 @@ describe('the board kept in the tab', () => {
     await page.schliessen();
   });
 
-  test('a kept text the model refuses is dropped, and the frame starts empty and works', async () => {
-    const page = await seiteOeffnen(umgebung, { zuerst: `sessionStorage.setItem('${kSchluessel}', 'SR1|kaputt');` });
-    assert.deepEqual((await zustand(page)).anzahl, [0, 0, 0, 0]);
-    assert.equal(await page.auswerten((k) => sessionStorage.getItem(k), kSchluessel), null);
-    await klick(page, 'Stein_0');
-    assert.deepEqual((await zustand(page)).anzahl, [1, 0, 0, 0]);
-    assert.deepEqual(await page.fehlerLesen(), []);
-    await page.schliessen();
-  });
+  // A kept text is anyone's to write. Each of these is dropped, and the frame starts empty and works:
+  // a click on an empty cell of the thousands lays its stone, and the next start does not meet it.
+  const unbrauchbar = [
+    { name: 'a text the model refuses', text: 'SR1|kaputt' },
+    {
+      name: 'a bundle under way whose goal no count reaches',
+      text: `SR1|${'7'.repeat(10)}${'0'.repeat(390)}|10,32767,0,0|1|0|-1|B1,32767`,
+    },
+    {
+      // The model's failure, planted: handing it this text throws.
+      name: 'a text that makes the model fail',
+      text: 'SR1|wirft',
+      zuerst: `const schreiben = TextEncoder.prototype.encodeInto;
+        TextEncoder.prototype.encodeInto = function (text, ziel) {
+          if (text === 'SR1|wirft') throw new Error('geplant');
+          return schreiben.call(this, text, ziel);
+        };`,
+      fehler: 1,
+    },
+  ];
+  for (const fall of unbrauchbar) {
+    test(`${fall.name}: the kept text is dropped, and the frame starts empty and works`, async () => {
+      const page = await seiteOeffnen(umgebung, { zuerst: `sessionStorage.setItem('${kSchluessel}', ${JSON.stringify(fall.text)});${fall.zuerst ?? ''}` });
+      assert.deepEqual((await zustand(page)).anzahl, [0, 0, 0, 0]);
+      assert.equal(await page.auswerten((k) => sessionStorage.getItem(k), kSchluessel), null);
+      await klick(page, 'Stein_300');
+      assert.deepEqual((await zustand(page)).anzahl, [0, 0, 0, 1]);
+      assert.equal((await page.fehlerLesen()).length, fall.fehler ?? 0);
+      await page.schliessen();
+    });
+  }
 
   test('where the browser refuses the storage, the page works and says nothing', async () => {
     const verweigert = `Object.defineProperty(window, 'sessionStorage', {
