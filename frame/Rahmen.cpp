@@ -435,8 +435,8 @@ constexpr int kZustaende = 3;  // empty, stone, marked; and likewise the colours
 // a longer one is refused before it is split.
 constexpr std::size_t kZahlHoechstens = std::char_traits<char>::length("-32768");
 constexpr std::size_t kLaengsterText = kFormat1.size() + 1 + (std::size_t{Rahmen::kFelder} * Rahmen::kSteine) + 1
-                                       + (Rahmen::kFelder * (kZahlHoechstens + 1)) + 1 + 1 + 1 + 1 + 1
-                                       + kZahlHoechstens + 1 + 1 + 1 + 1 + kZahlHoechstens;
+                                       + (Rahmen::kFelder * (kZahlHoechstens + 1)) + 1 + 1 + 1 + 1 + 1 + kZahlHoechstens
+                                       + 1 + 1 + 1 + 1 + kZahlHoechstens;
 
 std::vector<std::string_view> teilen(std::string_view text, char trenner)
 {

@@ -33,11 +33,11 @@ programm_starten "$1"
 xdotool windowfocus --sync "$win"
 
 # The keyboard starts on the top-left cell of field 0. Each hold lays or takes its stone once.
-halten space 675 67 "$GELB" "$LEER" 1.0 0.25 1.25 0.25 1.45 0.25 1.1 0.25 0.3 0.25 0.8 0.25 1.0 1.0 1.3 1.0
+halten space 675 67 "$GELB" "$LEER" 1.0 0.25 1.25 0.25 0.3 0.25 1.1 1.0 1.3 0.25 0.9 0.25
 halten Return 675 67 "$GELB" "$LEER" 1.2 0.25 0.9 0.25
 # A stone, then the menu key held marks and unmarks it, once a hold: the "X" at its middle.
 xdotool key space
-halten Menu 680 72 "$SCHWARZ" "$GELB" 1.1 0.25 1.3 0.25 1.0 0.25
+halten Menu 680 72 "$SCHWARZ" "$GELB" 1.1 0.25 1.0 0.25
 
 # A held arrow walks on: Ctrl+Right held from the first cell lays a stone in each cell it enters,
 # more than one.

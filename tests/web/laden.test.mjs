@@ -93,7 +93,7 @@ describe('an action that fails', () => {
       await klick(page, 'Stein_3');
       assert.equal((await zustand(page)).inhalt[0].slice(0, 5), '01110');
       await zeigtModell(page);
-      assert.equal((await page.fehlerLesen()).filter((f) => f.includes('geplant')).length, 1);
+      assert.equal((await page.fehlerLesen()).length, 1, JSON.stringify(await page.fehlerLesen()));
     } finally {
       umgebung.server.zurueckhalten = null;
       umgebung.server.ersetzt.delete('/knoepfe.js');
