@@ -48,9 +48,10 @@ foreach(datei IN LISTS DATEIEN BEI_BEDARF)
   if(datei MATCHES "\\.(js|css|html|webmanifest)$")
     file(READ "${ROH}/${datei}" text)
     foreach(ziel IN LISTS DATEIEN BEI_BEDARF)
-      # As the page's modules import ('./x.js'), and as HTML, the manifest and emscripten's loader name
-      # a file ("x.css").
+      # As the page's modules import ('./x.js', or "./x.js" once minified), and as HTML, the manifest
+      # and emscripten's loader name a file ("x.css").
       string(REPLACE "'./${ziel}'" "'./${ziel}?v=${VERSION}'" text "${text}")
+      string(REPLACE "\"./${ziel}\"" "\"./${ziel}?v=${VERSION}\"" text "${text}")
       string(REPLACE "\"${ziel}\"" "\"${ziel}?v=${VERSION}\"" text "${text}")
     endforeach()
     file(WRITE "${ORDNER}/${datei}" "${text}")

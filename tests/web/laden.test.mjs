@@ -76,11 +76,12 @@ describe('an action that fails', () => {
   test('one held action that fails stops neither the rest of the held input nor the start, and is reported once', async () => {
     const page = await umgebung.browser.neueSeite(startGroesse);
     umgebung.server.erstesSkript = motorSkript;
-    // The planted failure: choosing a colour throws, in the colour selectors' module.
+    // The planted failure: choosing a colour throws, in the colour selectors' module, which calls a
+    // handler the model lacks.
     const knoepfe = readFileSync(join(site, 'knoepfe.js'), 'utf8');
-    const aufruf = 'rahmen.AktivFarbe_Click(i)';
+    const aufruf = '.AktivFarbe_Click(';
     assert.ok(knoepfe.includes(aufruf));
-    umgebung.server.ersetzt.set('/knoepfe.js', knoepfe.replace(aufruf, "(() => { throw new Error('geplant'); })()"));
+    umgebung.server.ersetzt.set('/knoepfe.js', knoepfe.replace(aufruf, '.AktivFarbe_Geplant('));
     let freigeben;
     umgebung.server.zurueckhalten = { pfade: ['/steinrahmen.js', '/steinrahmen.wasm'], bis: new Promise((weiter) => (freigeben = weiter)) };
     try {
