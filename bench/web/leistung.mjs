@@ -98,7 +98,7 @@ try {
     writeFileSync(
       join(boden, 'ziehen.js'),
       `const zellen = new Map([...document.querySelectorAll('[id^="Stein_"]')].map((e) => [e, Number(e.id.slice(6))]));
-const zahlen = [...document.querySelectorAll('[id^="Zahl_"]')];
+const zahlen = [...document.querySelectorAll('[id^="Zahl_"]')].map((_, f) => document.getElementById('Zahl_' + f));
 const jeFeld = zellen.size / zahlen.length;
 const anzahl = zahlen.map(() => 0);
 const gelegt = new Set();
