@@ -3,18 +3,20 @@
 
 // Thousands of seeded events of real browser input: clicks, both sweeps, the spin arrows, the moves,
 // Backspace, the colour selectors and the count dialog with typed text, finger gestures, the keys on
-// the cells, and now and then a pause long enough for the blink. After each event, every cell, count
-// and caption shown must equal the model's state; and where the test knows the rule itself (a click,
-// a tap, a right click, a spin arrow or a colour selector, with no move under way and no dialog
-// over the cells), the state must have changed as that rule says, so that an input the page drops
-// fails the run. The seed is printed on failure; STEINRAHMEN_SEED repeats a run.
+// the cells, now and then a pause long enough for the blink, and now and then a reload with the
+// dialog open, during the blink or with the other colour chosen, after which the board must be as it
+// was. After each event, every cell, count and caption shown must equal the model's state; and where
+// the test knows the rule itself (a click, a tap, a right click, a spin arrow or a colour selector,
+// with no move under way and no dialog over the cells), the state must have changed as that rule
+// says, so that an input the page drops fails the run. The seed is printed on failure;
+// STEINRAHMEN_SEED repeats a run.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { setTimeout as warten } from 'node:timers/promises';
 
-import { fuerDieDatei, gezeigtUndModell, motor, rechteck, seiteOeffnen, seitenFehler, sichtbar, tabZu, wasmVerweigert } from './hilfen.mjs';
+import { bereit, fuerDieDatei, gezeigtUndModell, motor, rechteck, seiteOeffnen, seitenFehler, sichtbar, tabZu, wasmVerweigert } from './hilfen.mjs';
 import { NichtMoeglich, ohne } from './treiber.mjs';
 
 const seed = Number(process.env.STEINRAHMEN_SEED ?? Date.now() % 1_000_000);
@@ -80,6 +82,27 @@ async function zufallsLauf(seed, ereignisse, optionen = {}) {
   const steine = zellen / felder;
   // What the last action aimed at, for the rules below.
   let ziel = null;
+
+  // A reload now and then, each in turn in one of the moments the page must survive: with the count
+  // dialog open, while a move blinks, with the other colour chosen. The board comes back as it was,
+  // with the dialog closed as by Escape.
+  const lagen = ['dialog', 'blinken', 'farbe'];
+  const neuGeladen = Object.fromEntries(lagen.map((l) => [l, 0]));
+  let reihum = 0;
+  const behalten = (z) => ({ inhalt: z.inhalt, farben: z.farben, anzahl: z.anzahl, wartet: z.wartet, aktivFarbe: z.aktivFarbe });
+  const neuLaden = async () => {
+    const lage = lagen[reihum++ % lagen.length];
+    if (lage === 'dialog') await page.maus.klick(...mitten[`Zahl_${ganz(felder)}`]);
+    else if (lage === 'blinken') await warten(ganz(500));
+    else await page.maus.klick(...mitten[`AktivFarbe_${farben - 1}`]);
+    const { zustand: davor } = await gezeigtUndModell(page);
+    if (lage === 'dialog' ? davor.dialog : lage === 'blinken' ? davor.wartet : davor.aktivFarbe.at(-1) !== '') ++neuGeladen[lage];
+    await page.neuLaden();
+    await bereit(page);
+    const { zustand: danach } = await gezeigtUndModell(page);
+    assert.deepEqual(behalten(danach), behalten(davor), `seed ${seed}: a reload ${lage === 'dialog' ? 'with the dialog open' : lage === 'blinken' ? 'during the blink' : 'with the other colour'} lost the board`);
+    assert.equal(danach.dialog, false);
+  };
 
   // The rules the test knows itself, with no move under way and no dialog open: what a cell, a
   // count or the chosen colour must be after the action, from the state before it.
@@ -172,6 +195,7 @@ async function zufallsLauf(seed, ereignisse, optionen = {}) {
       for (let k = ganz(4) + 1; k > 0; --k) await page.tasten.druecken(wahl(tasten));
     }],
     [1, 'blinken', async () => warten(520)],
+    [2, 'neu laden', async () => neuLaden()],
   ];
   // Where the engine's automation can't make touch, the finger's gestures are left out, and said so.
   const fingerlos = ['tippen', 'halten', 'ziehen'];
@@ -205,7 +229,7 @@ async function zufallsLauf(seed, ereignisse, optionen = {}) {
     }
     vorher = nachher;
   }
-  console.log(`seed ${seed}: the rules held ${JSON.stringify(geprueft)} times`);
+  console.log(`seed ${seed}: the rules held ${JSON.stringify(geprueft)} times; reloads ${JSON.stringify(neuGeladen)}`);
   assert.deepEqual(await seitenFehler(page), [], `seed ${seed}`);
   console.log(`seed ${seed}: ${ereignisse} events in ${motor}, the page showed the model after each`);
   for (const [was, wie] of Object.entries(fehlend)) console.log(`${motor}: ${was}, ${wie} events cut short there`);
