@@ -17,7 +17,8 @@
 
 // The whole state of the counting frame and every rule that changes it.
 // Each public handler is one event of the main window; after the handler
-// has run, the window redraws itself from the queries below.
+// has run, a face redraws what the record of changes names, as the queries
+// below tell it.
 class Rahmen {
 public:
     static constexpr int kFelder = 4;
