@@ -4,12 +4,12 @@
 // Thousands of seeded events of real browser input: clicks, both sweeps, the spin arrows, the moves,
 // Backspace, the colour selectors and the count dialog with typed text, finger gestures, the keys on
 // the cells, now and then a pause long enough for the blink, and now and then a reload with the
-// dialog open, during the blink or with the other colour chosen, after which the board must be as it
-// was. After each event, every cell, count and caption shown must equal the model's state; and where
-// the test knows the rule itself (a click, a tap, a right click, a spin arrow or a colour selector,
-// with no move under way and no dialog over the cells), the state must have changed as that rule
-// says, so that an input the page drops fails the run. The seed is printed on failure;
-// STEINRAHMEN_SEED repeats a run.
+// dialog open, during the blink, with the other colour chosen or zoomed by two fingers, after which
+// the board must be as it was. After each event, every cell, count and caption shown must equal the
+// model's state; and where the test knows the rule itself (a click, a tap, a right click, a spin
+// arrow or a colour selector, with no move under way and no dialog over the cells), the state must
+// have changed as that rule says, so that an input the page drops fails the run. The seed is printed
+// on failure; STEINRAHMEN_SEED repeats a run.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -84,9 +84,10 @@ async function zufallsLauf(seed, ereignisse, optionen = {}) {
   let ziel = null;
 
   // A reload now and then, each in turn in one of the moments the page must survive: with the count
-  // dialog open, while a move blinks, with the other colour chosen. The board comes back as it was,
-  // with the dialog closed as by Escape.
-  const lagen = ['dialog', 'blinken', 'farbe'];
+  // dialog open, while a move blinks, with the other colour chosen, right after two fingers zoomed
+  // the page (where the engine makes touch). The board comes back as it was, with the dialog closed
+  // as by Escape.
+  const lagen = ['dialog', 'blinken', 'farbe', ...(finger ? ['zoom'] : [])];
   const neuGeladen = Object.fromEntries(lagen.map((l) => [l, 0]));
   let reihum = 0;
   const behalten = (z) => ({ inhalt: z.inhalt, farben: z.farben, anzahl: z.anzahl, wartet: z.wartet, aktivFarbe: z.aktivFarbe });
@@ -94,14 +95,35 @@ async function zufallsLauf(seed, ereignisse, optionen = {}) {
     const lage = lagen[reihum++ % lagen.length];
     if (lage === 'dialog') await page.maus.klick(...mitten[`Zahl_${ganz(felder)}`]);
     else if (lage === 'blinken') await warten(ganz(500));
-    else await page.maus.klick(...mitten[`AktivFarbe_${farben - 1}`]);
+    else if (lage === 'farbe') await page.maus.klick(...mitten[`AktivFarbe_${farben - 1}`]);
+    else await spreizen();
     const { zustand: davor } = await gezeigtUndModell(page);
-    if (lage === 'dialog' ? davor.dialog : lage === 'blinken' ? davor.wartet : davor.aktivFarbe.at(-1) !== '') ++neuGeladen[lage];
+    const gezoomt = lage === 'zoom' && (await page.auswerten(() => visualViewport.scale)) > 1.01;
+    if ({ dialog: davor.dialog, blinken: davor.wartet, farbe: davor.aktivFarbe.at(-1) !== '', zoom: gezoomt }[lage]) ++neuGeladen[lage];
     await page.neuLaden();
     await bereit(page);
     const { zustand: danach } = await gezeigtUndModell(page);
-    assert.deepEqual(behalten(danach), behalten(davor), `seed ${seed}: a reload ${lage === 'dialog' ? 'with the dialog open' : lage === 'blinken' ? 'during the blink' : 'with the other colour'} lost the board`);
+    assert.deepEqual(behalten(danach), behalten(davor), `seed ${seed}: a reload in the moment '${lage}' lost the board`);
     assert.equal(danach.dialog, false);
+    // The cells' centres were read at no zoom: where the browser keeps the zoom, two fingers undo it.
+    for (let k = 0; k < 5 && (await page.auswerten(() => visualViewport.scale)) > 1.01; ++k) await spreizen(-1);
+    assert.ok((await page.auswerten(() => visualViewport.scale)) <= 1.01, 'the zoom kept through the reload could not be undone');
+  };
+  // Two fingers spread over the middle of the frame, as a pinch to zoom in; with `richtung` -1
+  // brought together, to zoom out.
+  const spreizen = async (richtung = 1) => {
+    const [x, y] = zelle(Math.floor(zellen / 2));
+    const weg = (i) => (richtung > 0 ? i : 8 - i);
+    const a = { x, y, id: 1 };
+    const b = { x: x + 40, y: y + 20, id: 2 };
+    const bei = (i) => [{ ...a, x: a.x - 6 * weg(i), y: a.y - 3 * weg(i) }, { ...b, x: b.x + 6 * weg(i), y: b.y + 3 * weg(i) }];
+    await finger.runter([bei(0)[0]]);
+    await finger.runter(bei(0));
+    for (let i = 1; i <= 8; ++i) {
+      await finger.bewegen(bei(i));
+      await warten(16);
+    }
+    await finger.hoch([]);
   };
 
   // The rules the test knows itself, with no move under way and no dialog open: what a cell, a
@@ -195,7 +217,7 @@ async function zufallsLauf(seed, ereignisse, optionen = {}) {
       for (let k = ganz(4) + 1; k > 0; --k) await page.tasten.druecken(wahl(tasten));
     }],
     [1, 'blinken', async () => warten(520)],
-    [2, 'neu laden', async () => neuLaden()],
+    [1, 'neu laden', async () => neuLaden()],
   ];
   // Where the engine's automation can't make touch, the finger's gestures are left out, and said so.
   const fingerlos = ['tippen', 'halten', 'ziehen'];
