@@ -33,8 +33,8 @@ namespace {
 // count of each changed field, laid out as
 //   [buttons changed, state changed, something to say, n, m,
 //    n × (cell index, colour, marked), m × (field index, count)].
-// The page learns the header's size and the strides from the binding's facts.
-constexpr int kKopf = 5;
+// The page learns the header's places and the strides from the binding's facts.
+enum Kopf : int { kKnoepfe, kZustand, kAnsagen, kZellen, kFelderAnzahl, kKopf };
 constexpr int kJeZelle = 3;
 constexpr int kJeFeld = 2;
 constexpr std::size_t kSatz = kKopf + (kJeZelle * Rahmen::kFelder * Rahmen::kSteine) + (kJeFeld * Rahmen::kFelder);
@@ -124,7 +124,12 @@ std::string fakten()
         {"worte", zahl(static_cast<int>(kWorte))},
         {"satzOrt", zahl(static_cast<int>(offsetof(Puffer, satz)))},
         {"satzLaenge", zahl(static_cast<int>(kSatz))},
-        {"kopf", zahl(kKopf)},
+        {"kopf", objekt({{"knoepfe", zahl(kKnoepfe)},
+                         {"zustand", zahl(kZustand)},
+                         {"ansagen", zahl(kAnsagen)},
+                         {"zellen", zahl(kZellen)},
+                         {"felder", zahl(kFelderAnzahl)},
+                         {"laenge", zahl(kKopf)}})},
         {"jeZelle", zahl(kJeZelle)},
         {"jeFeld", zahl(kJeFeld)},
     });
@@ -230,11 +235,11 @@ EMSCRIPTEN_KEEPALIVE void Rahmen_AenderungenSchreiben(Rahmen* r)
 {
     const Aenderungen a = r->AenderungenAbholen();
     std::array<int, kSatz>& s = puffer().satz;
-    s[0] = a.knoepfe ? 1 : 0;
-    s[1] = a.zustand ? 1 : 0;
-    s[2] = a.ansagen ? 1 : 0;
-    s[3] = static_cast<int>(a.zellen.size());
-    s[4] = static_cast<int>(a.felder.size());
+    s[kKnoepfe] = a.knoepfe ? 1 : 0;
+    s[kZustand] = a.zustand ? 1 : 0;
+    s[kAnsagen] = a.ansagen ? 1 : 0;
+    s[kZellen] = static_cast<int>(a.zellen.size());
+    s[kFelderAnzahl] = static_cast<int>(a.felder.size());
     std::size_t k = kKopf;
     for (const int i : a.zellen) {
         const Belegung b = r->BelegungAn(i);

@@ -97,10 +97,10 @@ function rahmenAn(p) {
       const { kopf, jeZelle, jeFeld } = fakten;
       const zellen = [];
       const felder = [];
-      let k = kopf;
-      for (let n = 0; n < satz[3]; ++n, k += jeZelle) zellen.push({ index: satz[k], farbe: satz[k + 1], markiert: satz[k + 2] === 1 });
-      for (let n = 0; n < satz[4]; ++n, k += jeFeld) felder.push({ index: satz[k], anzahl: satz[k + 1] });
-      return { knoepfe: satz[0] === 1, zustand: satz[1] === 1, ansagen: satz[2] === 1, zellen, felder };
+      let k = kopf.laenge;
+      for (let n = 0; n < satz[kopf.zellen]; ++n, k += jeZelle) zellen.push({ index: satz[k], farbe: satz[k + 1], markiert: satz[k + 2] === 1 });
+      for (let n = 0; n < satz[kopf.felder]; ++n, k += jeFeld) felder.push({ index: satz[k], anzahl: satz[k + 1] });
+      return { knoepfe: satz[kopf.knoepfe] === 1, zustand: satz[kopf.zustand] === 1, ansagen: satz[kopf.ansagen] === 1, zellen, felder };
     },
     // What changed is forgotten unread: the page already shows it.
     aenderungenVerwerfen: () => m._Rahmen_AenderungenVerwerfen(p),
