@@ -3,11 +3,11 @@
 
 // A new version that an earlier look found waiting takes over at this start, so that the page runs
 // one version whole instead of the old one's files. It takes over even while another page of the old
-// version stays open (that page goes on with the files it has); the page then starts again, before
-// the held input is let go. A start that has taken input by then never starts again: the input acts
-// in this version, whose files are all loaded, and the new one runs at the next start. Should it not
-// take over within seconds, this start goes on with the old version, and a take-over that comes later
-// leaves the page alone.
+// version stays open (that page goes on with its own version's files, which the new worker keeps for
+// it); the page then starts again, before the held input is let go. A start that has taken input by
+// then never starts again: the input acts in this version, and the new one runs at the next start.
+// Should it not take over within seconds, this start goes on with the old version, and a take-over
+// that comes later leaves the page alone.
 
 import { eingabeWartet } from './eingang.js';
 
@@ -33,7 +33,7 @@ export async function neueVersionUebernehmen() {
       weiter();
     };
     dienste.addEventListener('controllerchange', uebernommen);
-    neue.postMessage('uebernehmen');
+    neue.postMessage(null);
   });
   dienste.removeEventListener('controllerchange', uebernommen);
 }

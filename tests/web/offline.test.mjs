@@ -49,6 +49,9 @@ const version = (page) =>
   }));
 const ganz = (name) => ({ css: name, js: name });
 
+// How long a start waits for a new version to take over, as the page's module has it.
+const kWartezeitMs = Number(/kWartezeitMs = (\d+);/.exec(readFileSync(new URL('../../web/uebernahme.js', import.meta.url), 'utf8'))[1]);
+
 // Lays a stone and marks it: the model and the page both work.
 async function arbeitet(page, i = 3) {
   await klick(page, `Stein_${i}`);
@@ -179,24 +182,19 @@ describe('offline and updates', () => {
     const drei = await neuerStart(danach, danach.heim);
     assert.deepEqual(await version(drei), ganz('drei'));
     await arbeitet(drei);
+    // The earlier versions' caches go once the pages open at their take-overs have: one is left.
+    for (const page of [alt, neu, danach]) await page.schliessen();
+    await drei.neuLaden();
+    await bereit(drei);
     await warteBis(drei, async () => (await caches.keys()).length === 1);
-    await alt.schliessen();
+    await drei.schliessen();
   });
 
-  test('on a start that the worker serves, with a new version waiting to take over, each cell clicked from the first frame until after ready holds one stone', async (t) => {
-    const alt = await klientOeffnen();
-    const zellenJeFeld = (await zustand(alt)).inhalt[0].length;
-    // The new version's worker takes two seconds to take over, which the start waits for: clicks
-    // come meanwhile, even in an engine that starts at once from the worker's cache.
-    neueVersion('vier');
-    const dienst = join(ordner, 'dienst.js');
-    const sofort = "if (e.data === 'uebernehmen') self.skipWaiting();";
-    assert.ok(readFileSync(dienst, 'utf8').includes(sofort));
-    writeFileSync(dienst, readFileSync(dienst, 'utf8').replace(sofort, "if (e.data === 'uebernehmen') setTimeout(() => self.skipWaiting(), 2000);"));
-    // Asked again until it is found, in case a look begun before the new version was on the server
-    // took this one in.
-    await warteBis(
-      alt,
+  // Until a new version waits, found by looks from `page`; asked again in case a look begun before the
+  // version was on the server took that one in.
+  const bisEineWartet = (page) =>
+    warteBis(
+      page,
       async () => {
         const r = await navigator.serviceWorker.getRegistration();
         if (r.waiting === null && r.installing === null) await r.update();
@@ -205,6 +203,79 @@ describe('offline and updates', () => {
       undefined,
       10000,
     );
+
+  test('a page still loading, with taps held, when another tab has a new version take over, runs its own version whole and keeps every tap', async () => {
+    const alt = await klientOeffnen();
+    // Version vier, whose worker gives a page started with "?langsam" a stand-in for its model's
+    // side, which loads the real one only once a newer version has taken over and is active: so the
+    // rest of that page's files are asked of the newer version's worker. (An old worker that held a file back
+    // would hold back the take-over, which waits for it.)
+    neueVersion('vier');
+    const dienst = join(ordner, 'dienst.js');
+    const anfang = "self.addEventListener('fetch', (e) => {\n  if (e.request.method !== 'GET') return;\n";
+    const halten = `
+      if (e.request.url.includes('/seite.js?')) {
+        e.respondWith((async () => {
+          if (!(await self.clients.get(e.clientId))?.url.includes('langsam')) return caches.match(e.request, { cacheName: CACHE, ignoreSearch: true });
+          const echt = JSON.stringify(e.request.url + '&echt');
+          const text = \`const d = navigator.serviceWorker;
+            await new Promise((weiter) => d.addEventListener('controllerchange', weiter));
+            while ((await d.getRegistration()).active?.state !== 'activated') await new Promise((weiter) => setTimeout(weiter, 50));
+            await import(\${echt});\`;
+          return new Response(text, { headers: { 'Content-Type': 'text/javascript' } });
+        })());
+        return;
+      }
+`;
+    assert.ok(readFileSync(dienst, 'utf8').includes(anfang));
+    writeFileSync(dienst, readFileSync(dienst, 'utf8').replace(anfang, anfang + halten));
+    await bisEineWartet(alt);
+    const vier = await neuerStart(alt, alt.heim);
+    assert.deepEqual(await version(vier), ganz('vier'));
+    await vier.schliessen();
+
+    // Version fünf waits, and a page of version vier starts, slowly: its taps wait for the model.
+    neueVersion('fuenf');
+    await bisEineWartet(alt);
+    const page = await alt.neuerTab();
+    await losGehen(page, `${page.heim}?langsam`);
+    for (let i = 0; i < 5; ++i) await klick(page, `Stein_${i}`);
+    assert.equal(await page.auswerten(() => document.documentElement.dataset.bereit ?? null), null, 'the page was ready before its taps');
+
+    // Another tab's start has version fünf take over, and runs it.
+    const andere = await neuerStart(alt, alt.heim);
+    assert.deepEqual(await version(andere), ganz('fuenf'));
+    // The slow page, now under version fünf's worker, got the rest of its files from version vier,
+    // and every tap acted once.
+    await bereit(page);
+    assert.equal(await page.auswerten(async () => navigator.serviceWorker.controller === (await navigator.serviceWorker.getRegistration()).active), true);
+    assert.deepEqual(await version(page), ganz('vier'));
+    const z = await zustand(page);
+    assert.equal(z.inhalt[0].slice(0, 6), '111110');
+    assert.equal(z.anzahl[0], 5);
+    await zeigtModell(page);
+    await arbeitet(page, 7);
+    // Once the pages of version vier have gone, the next start drops its cache.
+    await page.schliessen();
+    await alt.schliessen();
+    await andere.neuLaden();
+    await bereit(andere);
+    await warteBis(andere, async () => (await caches.keys()).length === 1);
+    await andere.schliessen();
+  });
+
+  test('on a start that the worker serves, with a new version waiting to take over, each cell clicked from the first frame until after ready holds one stone', async (t) => {
+    const alt = await klientOeffnen();
+    const zellenJeFeld = (await zustand(alt)).inhalt[0].length;
+    // The new version's worker takes two thirds of the time the start waits for it to take over: clicks
+    // come meanwhile, even in an engine that starts at once from the worker's cache.
+    neueVersion('sechs');
+    const dienst = join(ordner, 'dienst.js');
+    const sofort = "self.addEventListener('message', () => self.skipWaiting());";
+    assert.ok(readFileSync(dienst, 'utf8').includes(sofort));
+    const verzoegert = `self.addEventListener('message', () => setTimeout(() => self.skipWaiting(), ${(kWartezeitMs * 2) / 3}));`;
+    writeFileSync(dienst, readFileSync(dienst, 'utf8').replace(sofort, verzoegert));
+    await bisEineWartet(alt);
     const page = await alt.neuerTab();
     if (page.drosseln) await page.drosseln(6);
     else t.diagnostic(`${motor}: its automation can't slow the processor`);
@@ -250,21 +321,21 @@ describe('offline and updates', () => {
     await erste.auswerten(() => navigator.serviceWorker.ready);
     // A new version whose JavaScript model differs too, deployed before the open page's next start
     // asks its worker for its own.
-    appendFileSync(join(rohKopie, 'steinrahmen-js.js'), `\ndocument.documentElement.dataset.jsModell = 'fuenf';\n`);
-    neueVersion('fuenf');
+    appendFileSync(join(rohKopie, 'steinrahmen-js.js'), `\ndocument.documentElement.dataset.jsModell = 'sieben';\n`);
+    neueVersion('sieben');
     await erste.neuLaden();
     await warteBis(erste, () => !document.getElementById('Meldung_NichtGeladen').hidden, undefined, 10000);
     assert.equal(await erste.auswerten(() => document.documentElement.dataset.jsModell ?? null), null);
     // Loaded again, as the notice asks, once the browser has found the new version, it comes to run
     // that one whole.
     await warteBis(erste, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, undefined, 10000);
-    for (let i = 0; i < 3 && (await version(erste)).js !== 'fuenf'; ++i) {
+    for (let i = 0; i < 3 && (await version(erste)).js !== 'sieben'; ++i) {
       await erste.neuLaden();
       await warteBis(erste, () => document.documentElement.dataset.bereit === '1' || !document.getElementById('Meldung_NichtGeladen').hidden, undefined, 10000);
     }
     await bereit(erste);
-    assert.deepEqual(await version(erste), ganz('fuenf'));
-    assert.equal(await erste.auswerten(() => document.documentElement.dataset.jsModell), 'fuenf');
+    assert.deepEqual(await version(erste), ganz('sieben'));
+    assert.equal(await erste.auswerten(() => document.documentElement.dataset.jsModell), 'sieben');
     await arbeitet(erste);
     await erste.schliessen();
   });
