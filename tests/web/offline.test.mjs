@@ -264,52 +264,45 @@ describe('offline and updates', () => {
     await andere.schliessen();
   });
 
-  test('on a start that the worker serves, with a new version waiting to take over, each cell clicked from the first frame until after ready holds one stone', async (t) => {
+  test('taps while a start waits for a new version to take over act once, in the version it started with, which the take-over does not restart', async (t) => {
     const alt = await klientOeffnen();
     const zellenJeFeld = (await zustand(alt)).inhalt[0].length;
-    // The new version's worker takes two thirds of the time the start waits for it to take over: clicks
-    // come meanwhile, even in an engine that starts at once from the worker's cache.
+    // The new version's worker notes that a start asked it to take over, and takes two thirds of the
+    // time the start waits for it: the test taps meanwhile.
     neueVersion('sechs');
     const dienst = join(ordner, 'dienst.js');
     const sofort = "self.addEventListener('message', () => self.skipWaiting());";
     assert.ok(readFileSync(dienst, 'utf8').includes(sofort));
-    const verzoegert = `self.addEventListener('message', () => setTimeout(() => self.skipWaiting(), ${(kWartezeitMs * 2) / 3}));`;
+    const verzoegert = `self.addEventListener('message', () => {
+      caches.open('gebeten');
+      setTimeout(() => self.skipWaiting(), ${(kWartezeitMs * 2) / 3});
+    });`;
     writeFileSync(dienst, readFileSync(dienst, 'utf8').replace(sofort, verzoegert));
     await bisEineWartet(alt);
     const page = await alt.neuerTab();
     if (page.drosseln) await page.drosseln(6);
     else t.diagnostic(`${motor}: its automation can't slow the processor`);
     await losGehen(page, page.heim);
-    // Clicks from the first frame on, while the start waits for the new version to take over, until
-    // five after the page is ready.
-    const geklickt = [];
+    await warteBis(alt, () => caches.has('gebeten'), undefined, 10000);
+    // Taps from then on, until five after the page is ready.
+    const istBereit = () => page.auswerten(() => document.documentElement.dataset.bereit === '1');
     let vorBereit = 0;
     let nachBereit = 0;
-    const istBereit = () => page.auswerten(() => document.documentElement.dataset.bereit === '1');
-    for (let i = 0; i < zellenJeFeld && nachBereit < 5; ++i) {
-      if (!(await istBereit().catch(() => false))) ++vorBereit;
-      try {
-        await klick(page, `Stein_${i}`);
-      } catch (e) {
-        // A start that took over before the first click starts again, which the click can meet; a
-        // start that has taken a click never does.
-        assert.deepEqual(geklickt, [], `the page started again after taking input: ${e.message}`);
-        await warteBis(page, () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true);
-        --i;
-        continue;
-      }
-      geklickt.push(i);
+    let i = 0;
+    for (; i < zellenJeFeld && nachBereit < 5; ++i) {
       if (await istBereit()) ++nachBereit;
+      else ++vorBereit;
+      await klick(page, `Stein_${i}`);
     }
-    assert.ok(vorBereit > 0, 'the page was ready before the first click');
+    assert.ok(vorBereit > 0, 'the page was ready before the first tap');
     await bereit(page);
     const z = await zustand(page);
-    assert.equal(z.inhalt[0].slice(0, geklickt.length), '1'.repeat(geklickt.length));
-    assert.equal(z.anzahl[0], geklickt.length);
-    // Having taken input, it ran one version whole and did not start again; the new one runs at the
-    // next start.
-    const v = await version(page);
-    assert.equal(v.css, v.js);
+    assert.equal(z.inhalt[0].slice(0, i), '1'.repeat(i));
+    assert.equal(z.anzahl[0], i);
+    // The new version took over while the taps waited, and the page ran its own version whole, not
+    // started again; the new one runs at its next start.
+    assert.equal(await page.auswerten(async () => navigator.serviceWorker.controller === (await navigator.serviceWorker.getRegistration()).active), true);
+    assert.deepEqual(await version(page), await version(alt));
     await zeigtModell(page);
     await page.schliessen();
     await alt.schliessen();
