@@ -4,11 +4,9 @@
 #include "Rahmen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <utility>
 
 Rahmen::Rahmen()
@@ -423,163 +421,95 @@ Aenderungen Rahmen::AenderungenAbholen()
     return a;
 }
 
-namespace {
-
-// The first format: "SR1|cells|counts|colour|field|last cell|move". Each cell is one digit, its
-// state times three plus its colour; the counts are four decimals joined by ","; the move is "-", or
-// "B" (bundle) or "E" (unbundle) with its target field and the target's count at its start.
-constexpr std::string_view kFormat1 = "SR1";
-constexpr char kTrenner = '|';
-constexpr int kZustaende = 3;  // empty, stone, marked; and likewise the colours: none, 1, 2
-// The longest a count or the last cell can be written, and so the longest text of the first format:
-// a longer one is refused before it is split.
-constexpr std::size_t kZahlHoechstens = std::char_traits<char>::length("-32768");
-constexpr std::size_t kLaengsterText = kFormat1.size() + 1 + (std::size_t{Rahmen::kFelder} * Rahmen::kSteine) + 1
-                                       + (Rahmen::kFelder * (kZahlHoechstens + 1)) + 1 + 1 + 1 + 1 + 1 + kZahlHoechstens
-                                       + 1 + 1 + 1 + 1 + kZahlHoechstens;
-
-std::vector<std::string_view> teilen(std::string_view text, char trenner)
+Zustand Rahmen::zustand() const
 {
-    std::vector<std::string_view> teile;
-    for (;;) {
-        const auto ende = text.find(trenner);
-        teile.push_back(text.substr(0, ende));
-        if (ende == std::string_view::npos)
-            return teile;
-        text.remove_prefix(ende + 1);
-    }
-}
-
-// A whole decimal in [von, bis]; the text is compared whole with what ZustandText writes later, so
-// other spellings of the same number are refused there.
-std::optional<int> ganzzahl(std::string_view s, int von, int bis)
-{
-    int wert = 0;
-    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
-    if (s.empty() || fehler != std::errc{} || ende != s.data() + s.size() || wert < von || wert > bis)
-        return std::nullopt;
-    return wert;
-}
-
-}  // namespace
-
-std::string Rahmen::ZustandText() const
-{
-    std::string text(kFormat1);
-    text += kTrenner;
-    for (int f = 0; f < kFelder; ++f)
-        for (int p = 0; p < kSteine; ++p)
-            text += ziffer(ziffernWert(feldInhalt_[f][p]) * kZustaende + ziffernWert(feldFarben_[f][p]));
-    text += kTrenner;
-    for (int f = 0; f < kFelder; ++f) {
-        if (f > 0)
-            text += ',';
-        text += std::to_string(feldAnzahl_[f]);
-    }
-    text += kTrenner;
-    text += aktuelleFarbe_;
-    text += kTrenner;
-    text += std::to_string(Feldnr);
-    text += kTrenner;
-    text += std::to_string(letzterStein_);
-    text += kTrenner;
+    Zustand z;
+    z.inhalt = feldInhalt_;
+    z.farben = feldFarben_;
+    z.anzahl = feldAnzahl_;
+    z.farbe = aktuelleFarbe_;
+    z.feldnr = Feldnr;
+    z.letzterStein = letzterStein_;
     if (Wartet()) {
-        text += bndlnAktiv_ ? 'B' : 'E';
-        text += std::to_string(zielFeld_);
-        text += ',';
-        text += std::to_string(zielStart_);
-    } else {
-        text += '-';
+        z.bewegung = bndlnAktiv_ ? Zustand::Bewegung::Buendeln : Zustand::Bewegung::Entbuendeln;
+        z.zielFeld = zielFeld_;
+        z.zielStart = zielStart_;
     }
-    return text;
+    return z;
 }
 
-bool Rahmen::ZustandLesen(std::string_view text)
+bool Rahmen::zustandNehmen(const Zustand& z)
 {
-    // Read into a frame of its own, so that a refused text leaves this one as it was. A text is taken
-    // only as ZustandText writes it: any other spelling of the same state is refused too.
+    // Set up in a frame of its own, so that a refused state leaves this one as it was.
     Rahmen neu;
-    if (text.size() > kLaengsterText || !neu.zustandV1Lesen(text) || !neu.erreichbar() || neu.ZustandText() != text)
+    neu.feldInhalt_ = z.inhalt;
+    neu.feldFarben_ = z.farben;
+    neu.feldAnzahl_ = z.anzahl;
+    neu.AktivFarbe_Click(ziffernWert(z.farbe) - 1);
+    neu.Feldnr = z.feldnr;
+    neu.letzterStein_ = z.letzterStein;
+    neu.Steinnr = z.letzterStein < 0 ? 0 : z.letzterStein % kSteine;
+    if (z.bewegung != Zustand::Bewegung::Keine) {
+        neu.bndlnAktiv_ = z.bewegung == Zustand::Bewegung::Buendeln;
+        neu.entBndlnAktiv_ = !neu.bndlnAktiv_;
+        neu.zielFeld_ = z.zielFeld;
+        neu.zielStart_ = z.zielStart;
+        neu.timer1Enabled_ = true;
+    }
+    if (!neu.erreichbar() || neu.zustand() != z)
         return false;
-    // What the face was handed stays: the next record names whatever the text changed.
+    // What the face was handed stays: the next record names whatever the state changed.
     neu.gezeigt_ = std::move(gezeigt_);
     *this = std::move(neu);
     return true;
 }
 
-bool Rahmen::zustandV1Lesen(std::string_view text)
+std::string Rahmen::ZustandText() const
 {
-    const std::vector<std::string_view> teile = teilen(text, kTrenner);
-    constexpr std::size_t kTeile = 7;
-    if (teile.size() != kTeile || teile[0] != kFormat1)
-        return false;
+    return zustand().Text();
+}
 
-    const std::string_view zellen = teile[1];
-    if (zellen.size() != std::size_t{kFelder} * kSteine)
-        return false;
-    for (int i = 0; i < kFelder * kSteine; ++i) {
-        const int wert = ziffernWert(zellen[static_cast<std::size_t>(i)]);
-        if (wert < 0 || wert >= kZustaende * kZustaende)
-            return false;
-        feldInhalt_[i / kSteine][i % kSteine] = ziffer(wert / kZustaende);
-        feldFarben_[i / kSteine][i % kSteine] = ziffer(wert % kZustaende);
-    }
+bool Rahmen::ZustandLesen(std::string_view text)
+{
+    const auto z = Zustand::AusText(text);
+    return z && zustandNehmen(*z);
+}
 
-    const std::vector<std::string_view> anzahlen = teilen(teile[2], ',');
-    if (anzahlen.size() != std::size_t{kFelder})
-        return false;
-    for (int f = 0; f < kFelder; ++f) {
-        const auto anzahl = ganzzahl(anzahlen[static_cast<std::size_t>(f)], std::numeric_limits<std::int16_t>::min(),
-                                     std::numeric_limits<std::int16_t>::max());
-        if (!anzahl)
-            return false;
-        feldAnzahl_[f] = static_cast<std::int16_t>(*anzahl);
-    }
+std::string Rahmen::Code() const
+{
+    return zustand().Code();
+}
 
-    const auto farbe = ganzzahl(teile[3], 1, 2);
-    const auto feld = ganzzahl(teile[4], 0, kFelder - 1);
-    const auto letzter = ganzzahl(teile[5], -1, kFelder * kSteine - 1);
-    if (!farbe || !feld || !letzter)
-        return false;
-    AktivFarbe_Click(*farbe - 1);
-    Feldnr = *feld;
-    letzterStein_ = static_cast<std::int16_t>(*letzter);
-    Steinnr = *letzter < 0 ? 0 : *letzter % kSteine;
-
-    const std::string_view bewegung = teile[6];
-    if (bewegung == "-")
-        return true;
-    const std::vector<std::string_view> ziel = teilen(bewegung.substr(std::min<std::size_t>(1, bewegung.size())), ',');
-    if (ziel.size() != 2 || (bewegung[0] != 'B' && bewegung[0] != 'E'))
-        return false;
-    bndlnAktiv_ = bewegung[0] == 'B';
-    entBndlnAktiv_ = !bndlnAktiv_;
-    // A bundle's target is left of its source, an unbundle's right of it.
-    const auto zielFeld = bndlnAktiv_ ? ganzzahl(ziel[0], 1, kFelder - 1) : ganzzahl(ziel[0], 0, kFelder - 2);
-    const auto zielStart =
-        ganzzahl(ziel[1], std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
-    if (!zielFeld || !zielStart)
-        return false;
-    zielFeld_ = static_cast<std::int16_t>(*zielFeld);
-    zielStart_ = static_cast<std::int16_t>(*zielStart);
-    timer1Enabled_ = true;
-    return true;
+bool Rahmen::CodeLesen(std::string_view code)
+{
+    const auto z = Zustand::AusCode(code);
+    return z && zustandNehmen(*z);
 }
 
 bool Rahmen::erreichbar() const
 {
     constexpr int kGroessteAnzahl = std::numeric_limits<std::int16_t>::max();
     for (int f = 0; f < kFelder; ++f) {
-        for (int p = 0; p < kSteine; ++p)
-            if (feldInhalt_[f][p] != kLeer && feldFarben_[f][p] == kLeer)
+        if (feldInhalt_[f].size() != std::size_t{kSteine} || feldFarben_[f].size() != std::size_t{kSteine})
+            return false;
+        for (int p = 0; p < kSteine; ++p) {
+            const int zustand = ziffernWert(feldInhalt_[f][p]);
+            const int farbe = ziffernWert(feldFarben_[f][p]);
+            if (zustand < 0 || zustand > 2 || farbe < 0 || farbe > 2 || (zustand != 0 && farbe == 0))
                 return false;
+        }
         // A count runs ahead of its stones only by what the dialog set above a full field: at most
         // the largest count over a full field's stones.
         if (feldAnzahl_[f] - (kSteine - zaehleZeichen(f, kLeer)) > kGroessteAnzahl - kSteine)
             return false;
     }
+    if (!feldGueltig(Feldnr) || letzterStein_ < -1 || !(letzterStein_ < kFelder * kSteine))
+        return false;
     if (!Wartet())
         return true;
+    // A bundle's target is left of its source, an unbundle's right of it.
+    if (!feldGueltig(zielFeld_) || !feldGueltig(QuellFeld()))
+        return false;
     const int anzahl = feldAnzahl_[zielFeld_];
     // The goal must be a count that laying stones reaches: within a count's range, with room for them.
     return zaehleZeichen(QuellFeld(), kMarkiert) == (bndlnAktiv_ ? Buendel : 1) && anzahl >= zielStart_

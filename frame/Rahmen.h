@@ -14,6 +14,7 @@
 #include "Belegung.h"
 #include "Eingabe.h"
 #include "Veraendern.h"
+#include "Zustand.h"
 
 // The whole state of the counting frame and every rule that changes it.
 // Each public handler is one event of the main window; after the handler
@@ -21,12 +22,12 @@
 // below tell it.
 class Rahmen {
 public:
-    static constexpr int kFelder = 4;
-    static constexpr int kZeilen = 10;
-    static constexpr int kSpalten = 10;
-    static constexpr int kSteine = kZeilen * kSpalten;  // cells of one field
-    static constexpr int Buendel = 10;                  // marked stones that make one bundle
-    static constexpr int kTimer1Ms = 500;               // the blink: arrow shown, then hidden, this long each
+    static constexpr int kFelder = Zustand::kFelder;
+    static constexpr int kZeilen = Zustand::kZeilen;
+    static constexpr int kSpalten = Zustand::kSpalten;
+    static constexpr int kSteine = Zustand::kSteine;  // cells of one field
+    static constexpr int Buendel = 10;                // marked stones that make one bundle
+    static constexpr int kTimer1Ms = 500;             // the blink: arrow shown, then hidden, this long each
 
     // Characters of the state and colour strings.
     static constexpr char kLeer = ziffer(0);
@@ -102,6 +103,9 @@ public:
     // dialog closed. A text that is not a state the frame can reach (damaged, cut short, foreign or
     // of a later version) changes nothing, and gives false.
     bool ZustandLesen(std::string_view text);
+    // The board as the short code a link carries, and taking a board from one, as the state text.
+    std::string Code() const;
+    bool CodeLesen(std::string_view code);
 
     // What changed since the last call, in one record, for the face to redraw exactly that. The first
     // call after construction names everything: a face that has drawn nothing yet draws it all.
@@ -142,8 +146,9 @@ private:
     void bewegungVollenden();
     void dialogAnwenden(int feld);
     void ansagen(Ansage ansage);
-    // The parts of a state text of the first format into this start state; false where one is malformed.
-    bool zustandV1Lesen(std::string_view text);
+    Zustand zustand() const;
+    // Takes a state the frame can reach, and gives it back exactly; anything else changes nothing.
+    bool zustandNehmen(const Zustand& z);
     // Whether the state holds what the rules keep true: every stone coloured, and a move under way
     // whose source still holds its marks and whose target can still reach its goal.
     bool erreichbar() const;

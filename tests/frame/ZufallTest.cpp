@@ -55,6 +55,20 @@ public:
         return text;
     }
 
+    // A link's code changed: one character changed, inserted or removed.
+    std::string verdorbenerCode(std::string code)
+    {
+        static constexpr std::string_view zeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+        const auto stelle = [&](std::size_t ende) { return static_cast<std::size_t>(zahl(0, int(ende))); };
+        const char c = chance(95) ? zeichen.at(stelle(zeichen.size() - 1)) : static_cast<char>(zahl(0, 255));
+        switch (zahl(0, 2)) {
+        case 0: code.at(stelle(code.size() - 1)) = c; break;
+        case 1: code.insert(stelle(code.size()), 1, c); break;
+        default: code.erase(stelle(code.size() - 1), 1);
+        }
+        return code;
+    }
+
     // Entries a child might type, from plain counts to nonsense.
     std::string text()
     {
@@ -228,6 +242,8 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     std::string voriger;
     int verdorbenGenommen = 0;
     int verdorbenVerweigert = 0;
+    int codesGenommen = 0;
+    int codesVerweigert = 0;
     constexpr int kWiederherstellenAlle = 997;
     constexpr int kVerdorbeneJeText = 25;
     const auto beide = [&](auto&& ereignis) {
@@ -270,6 +286,32 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
                     if (probe.BelegungAn(ziel * Rahmen::kSteine + p).leer())
                         probe.Stein_MouseDown(ziel * Rahmen::kSteine + p, Knopf::Links, Umschalt::Keine);
                 ASSERT_FALSE(probe.Wartet()) << "a move taken from a text can't complete: " << falsch;
+            }
+
+            // The board as a link's code: a new frame takes it and shows the same board. Spoilt
+            // codes are refused or taken whole, as spoilt texts are.
+            const std::string code = r.Code();
+            ASSERT_LE(code.size(), Zustand::kLaengsterCode);
+            Rahmen ausCode;
+            ASSERT_TRUE(ausCode.CodeLesen(code)) << "after event " << schritt << " the code was refused: " << code;
+            ASSERT_EQ(ausCode.Code(), code);
+            for (int i = 0; i < Rahmen::kFelder * Rahmen::kSteine; ++i)
+                ASSERT_EQ(ausCode.BelegungAn(i), r.BelegungAn(i)) << "cell " << i << " of " << code;
+            for (int n = 0; n < kVerdorbeneJeText; ++n) {
+                const std::string falsch = z.verdorbenerCode(code);
+                Rahmen probe = r;
+                if (!probe.CodeLesen(falsch)) {
+                    ASSERT_EQ(probe.ZustandText(), text) << "a refused code changed the frame: " << falsch;
+                    ++codesVerweigert;
+                    continue;
+                }
+                ++codesGenommen;
+                ASSERT_EQ(probe.Code(), falsch) << "a code taken is written back otherwise";
+                const int ziel = probe.ZielFeld();
+                for (int p = 0; p < Rahmen::kSteine && probe.Wartet(); ++p)
+                    if (probe.BelegungAn(ziel * Rahmen::kSteine + p).leer())
+                        probe.Stein_MouseDown(ziel * Rahmen::kSteine + p, Knopf::Links, Umschalt::Keine);
+                ASSERT_FALSE(probe.Wartet()) << "a move taken from a code can't complete: " << falsch;
             }
         }
         const int art = z.zahl(0, 99);
@@ -346,6 +388,8 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     EXPECT_GT(wiederhergestellt, schrittZahl / kWiederherstellenAlle / 2) << "too few frames restored";
     EXPECT_GT(verdorbenGenommen, 0) << "no spoilt text was taken, so none was tried further";
     EXPECT_GT(verdorbenVerweigert, 0);
+    EXPECT_GT(codesGenommen, 0) << "no spoilt code was taken, so none was tried further";
+    EXPECT_GT(codesVerweigert, 0);
     std::cout << "seed " << seed << ": " << schrittZahl << " events, " << vollendet << " moves completed, " << neustarts
               << " new frames\n";
 }

@@ -168,4 +168,139 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<Kaputt>& info) { return std::string(info.param.name); });
 
+// A link's code carries the board whole, and a board of a task, a few stones in each field, in a few
+// dozen characters.
+TEST(Code, ABoardComesBackWholeFromItsCode)
+{
+    const Rahmen vorher = entbuendelnHalb();
+    Rahmen r;
+    ASSERT_TRUE(r.CodeLesen(vorher.Code()));
+    EXPECT_EQ(r.ZustandText(), vorher.ZustandText());
+    EXPECT_EQ(r.Code(), vorher.Code());
+    EXPECT_TRUE(r.EntBndlnWartet(1));
+    EXPECT_EQ(r.FehlendeSteine(), 6);
+
+    // 347: seven ones, four tens, three hundreds, laid from the first cell on.
+    Rahmen aufgabe;
+    lege(aufgabe, 0, inhalt({1, 2, 3, 4, 5, 6, 7}));
+    lege(aufgabe, 1, inhalt({1, 2, 3, 4}));
+    lege(aufgabe, 2, inhalt({1, 2, 3}));
+    EXPECT_LE(aufgabe.Code().size(), 24U) << aufgabe.Code();
+    Rahmen kind;
+    ASSERT_TRUE(kind.CodeLesen(aufgabe.Code()));
+    EXPECT_EQ(kind.ZustandText(), aufgabe.ZustandText());
+}
+
+// The code carries what the frame shows: an empty cell's colour, left from a stone deleted while
+// marked, is not in it, and a frame read from the code writes the same code.
+TEST(Code, AnEmptyCellsColourIsNotCarried)
+{
+    Rahmen r;
+    lege(r, 0, inhalt({1, 2}, {2}));
+    r.Form_KeyPress(Rahmen::kBackspace);
+    ASSERT_EQ(r.FeldInhalt(0), inhalt({1}));
+    Rahmen wieder;
+    ASSERT_TRUE(wieder.CodeLesen(r.Code()));
+    EXPECT_EQ(wieder.Code(), r.Code());
+    EXPECT_EQ(wieder.FeldInhalt(0), r.FeldInhalt(0));
+    EXPECT_EQ(wieder.FeldAnzahl(0), 1);
+}
+
+// No state has a code longer than the longest, which a full frame with the widest counts nears.
+TEST(Code, NoCodeIsLongerThanTheLongest)
+{
+    Rahmen r;
+    for (int i = 0; i < Rahmen::kFelder * Rahmen::kSteine; ++i)
+        r.Stein_MouseDown(i, Knopf::Links, Umschalt::Keine);
+    Zustand z = *Zustand::AusText(r.ZustandText());
+    z.anzahl = {-32768, -32768, -32768, -32768};
+    z.letzterStein = 399;
+    const std::string code = z.Code();
+    Rahmen voll;
+    ASSERT_TRUE(voll.CodeLesen(code));
+    EXPECT_LE(code.size(), Zustand::kLaengsterCode);
+    EXPECT_GE(code.size() + 2, Zustand::kLaengsterCode);
+    EXPECT_LE(Zustand::kLaengsterCode, 300U);
+}
+
+struct CodeFall {
+    const char* name;
+    std::function<std::string(const std::string&)> machen;
+};
+
+class CodeKaputt : public ::testing::TestWithParam<CodeFall> {};
+
+// A code that no input can reach, or that is not one, is refused whole, and the frame stays as it was.
+TEST_P(CodeKaputt, IsRefusedAndChangesNothing)
+{
+    Rahmen r = entbuendelnHalb();
+    const std::string vorher = r.ZustandText();
+    const std::string code = GetParam().machen(r.Code());
+    ASSERT_NE(code, r.Code());
+    EXPECT_FALSE(r.CodeLesen(code)) << code;
+    EXPECT_EQ(r.ZustandText(), vorher);
+}
+
+// The code of the half-done unbundle with one part of its state changed.
+std::string codeMit(const std::function<void(Zustand&)>& aendern)
+{
+    Zustand z = *Zustand::AusText(entbuendelnHalb().ZustandText());
+    aendern(z);
+    return z.Code();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CodeKaputt,
+    ::testing::Values(
+        CodeFall{"Empty", [](const std::string&) { return std::string(); }},
+        CodeFall{"TheStateText", [](const std::string&) { return entbuendelnHalb().ZustandText(); }},
+        CodeFall{"ALaterFormat", [](const std::string& c) { return "2" + c.substr(1); }},
+        CodeFall{"CutShortByOne", [](const std::string& c) { return c.substr(0, c.size() - 1); }},
+        CodeFall{"ACharacterMore", [](const std::string& c) { return c + "A"; }},
+        CodeFall{"TheFillingBitsSet", [](const std::string& c) { return c.substr(0, c.size() - 1) + "_"; }},
+        CodeFall{"ACharacterOutsideTheAlphabet",
+                 [](const std::string& c) { return c.substr(0, 3) + "+" + c.substr(4); }},
+        CodeFall{"ASpaceAfter", [](const std::string& c) { return c + " "; }},
+        CodeFall{"LongerThanAnyCode", [](const std::string& c) { return c + std::string(100000, 'A'); }},
+        CodeFall{"AllZeroBits", [](const std::string& c) { return "1" + std::string(c.size(), 'A'); }},
+        CodeFall{"ALastCellBeyondTheFrame",
+                 [](const std::string&) { return codeMit([](Zustand& z) { z.letzterStein = 400; }); }},
+        CodeFall{"ABundleIntoTheOnes",
+                 [](const std::string&) {
+                     return codeMit([](Zustand& z) {
+                         z.bewegung = Zustand::Bewegung::Buendeln;
+                         z.zielFeld = 0;
+                     });
+                 }},
+        CodeFall{"AMoveWhoseSourceLostItsMark",
+                 [](const std::string&) { return codeMit([](Zustand& z) { z.inhalt[1][1] = '1'; }); }},
+        CodeFall{"AMoveAtItsGoal", [](const std::string&) { return codeMit([](Zustand& z) { z.zielStart = -6; }); }},
+        CodeFall{"ACountFarAheadOfItsStones",
+                 [](const std::string&) { return codeMit([](Zustand& z) { z.anzahl[3] = 32767; }); }}),
+    [](const ::testing::TestParamInfo<CodeFall>& info) { return std::string(info.param.name); });
+
+struct CodeInFall {
+    const char* name;
+    std::string_view eingabe;
+    std::string_view code;
+};
+
+class CodeIn : public ::testing::TestWithParam<CodeInFall> {};
+
+// What was pasted or put into an address gives the code it carries; the code itself decides then.
+TEST_P(CodeIn, FindsTheCode)
+{
+    EXPECT_EQ(Zustand::CodeIn(GetParam().eingabe), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingaben, CodeIn,
+    ::testing::Values(CodeInFall{"ACode", "1AbC", "1AbC"},
+                      CodeInFall{"ALink", "https://schule.example/steinrahmen/#1AbC", "1AbC"},
+                      CodeInFall{"ALinkWithSpacesAround", "  https://x.example/?a=1#1AbC\n", "1AbC"},
+                      CodeInFall{"AFragmentAlone", "#1AbC", "1AbC"},
+                      CodeInFall{"ALinkWithNoBoard", "https://x.example/", "https://x.example/"},
+                      CodeInFall{"AnEmptyFragment", "https://x.example/#", ""}, CodeInFall{"OnlySpaces", " \t\n", ""}),
+    [](const ::testing::TestParamInfo<CodeInFall>& info) { return std::string(info.param.name); });
+
 }  // namespace

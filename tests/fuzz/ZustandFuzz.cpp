@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Fuzz target for reading a board from a link's code or a stored text: it must never crash, a
+// board taken is written back exactly as it came, and its code is taken by a new frame.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Rahmen.h"
+
+namespace {
+
+void muss(bool bedingung, const char* was, std::string_view text)
+{
+    if (bedingung)
+        return;
+    std::fprintf(stderr, "%s: \"%.*s\"\n", was, static_cast<int>(text.size()), text.data());
+    std::abort();
+}
+
+void codeGehtHinUndZurueck(const Rahmen& r, std::string_view eingabe)
+{
+    Rahmen wieder;
+    muss(wieder.CodeLesen(r.Code()), "the code of a board taken is refused", eingabe);
+    muss(wieder.Code() == r.Code(), "the code of a board taken comes back otherwise", eingabe);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view eingabe(reinterpret_cast<const char*>(data), size);
+    Rahmen ausCode;
+    if (ausCode.CodeLesen(Zustand::CodeIn(eingabe))) {
+        muss(ausCode.Code() == Zustand::CodeIn(eingabe), "a code taken is written back otherwise", eingabe);
+        codeGehtHinUndZurueck(ausCode, eingabe);
+    }
+    Rahmen ausText;
+    if (ausText.ZustandLesen(eingabe)) {
+        muss(ausText.ZustandText() == eingabe, "a text taken is written back otherwise", eingabe);
+        codeGehtHinUndZurueck(ausText, eingabe);
+    }
+    return 0;
+}
