@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QTextStream>
 
 #include "Programmstart.h"
 #include "Steinrahmen.h"
+#include "Texte.h"
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +15,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Steinrahmen"));
     programmstart();
     Steinrahmen fenster;
+    // A board given as a code or a link, as a teacher's task arrives.
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.size() > 1 && !fenster.brettNehmen(argumente.at(1)))
+        QTextStream(stderr) << QString::fromStdString(Texte::keinBrett()) << '\n';
     fenster.show();
     return QApplication::exec();
 }

@@ -106,6 +106,11 @@ std::string seiteNeuLaden()
     return "Neu laden";
 }
 
+std::string keinBrett()
+{
+    return "Dieser Link enthält kein Brett, das der Steinrahmen zeigen kann.";
+}
+
 std::string seiteOhneSkript()
 {
     return "Diese Seite braucht JavaScript. Bitte schalten Sie JavaScript im Browser ein und laden Sie die Seite neu.";

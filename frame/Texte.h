@@ -40,6 +40,8 @@ std::string seiteOhneSkript();
 // that loads the page again.
 std::string seiteLaedtNoch();
 std::string seiteNeuLaden();
+// Said when a link, or what was pasted, holds no board the frame can show.
+std::string keinBrett();
 
 // The program's name, as the web page's heading gives it to a screen reader's heading navigation.
 std::string ueberschrift();

@@ -4,7 +4,9 @@
 #include "Steinrahmen.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -253,12 +255,33 @@ void Steinrahmen::resizeEvent(QResizeEvent* event)
 // passes it on to here.
 void Steinrahmen::keyPressEvent(QKeyEvent* event)
 {
+    // The board travels as its code: copied, and taken from a pasted code or link.
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(rahmen_.Code()));
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        if (!brettNehmen(QGuiApplication::clipboard()->text()))
+            QApplication::beep();
+        return;
+    }
     const int keyAscii = event->key() == Qt::Key_Backspace ? Rahmen::kBackspace
                          : event->text().isEmpty()         ? 0
                                                            : event->text().at(0).unicode();
     rahmen_.Form_KeyPress(keyAscii);
     nachEreignis();
     QWidget::keyPressEvent(event);
+}
+
+bool Steinrahmen::brettNehmen(const QString& eingabe)
+{
+    if (!rahmen_.CodeLesen(Zustand::CodeIn(eingabe.toStdString())))
+        return false;
+    // The dialog belonged to the board before, and the new one starts with it closed.
+    if (verndr_)
+        verndr_->reject();
+    nachEreignis();
+    return true;
 }
 
 void Steinrahmen::Zahl_Click(int index)

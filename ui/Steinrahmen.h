@@ -29,6 +29,9 @@ public:
     explicit Steinrahmen(QWidget* parent = nullptr);
 
     const Rahmen& rahmen() const { return rahmen_; }
+    // Takes the board from a link or a code, as pasted or given at the start, with the count dialog
+    // closed; false, with the frame as it was, when it holds none the frame can show.
+    bool brettNehmen(const QString& eingabe);
     VeraendernFenster* verndr() const { return verndr_; }
 
 protected:

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -190,6 +192,49 @@ private slots:
         QCOMPARE(zelle(300)->hintergrund(), leer());
         QCOMPARE(zahl(0), QStringLiteral("1"));
         QVERIFY(zelle(0)->markiert());
+    }
+
+    // Ctrl+C copies the board's code; Ctrl+V takes a board from a pasted code or link, closing the
+    // count dialog, and leaves the board as it was, dialog and all, when what was pasted holds none.
+    void kopierenUndEinfuegenTragenDasBrett()
+    {
+        QTest::mouseClick(zelle(17), Qt::LeftButton);
+        QTest::mouseClick(zelle(117), Qt::LeftButton);
+        QTest::mouseClick(zelle(117), Qt::RightButton);
+        QTest::keyClick(zelle(17), Qt::Key_C, Qt::ControlModifier);
+        const QString code = QGuiApplication::clipboard()->text();
+        QCOMPARE(code.toStdString(), fenster->rahmen().Code());
+
+        Steinrahmen anderes;
+        anderes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anderes));
+        const auto zelleAnders = [&](int i) { return findeIn<SteinZelle>(&anderes, QStringLiteral("Stein_%1").arg(i)); };
+        QTest::mouseClick(findeIn(&anderes, QStringLiteral("Zahl_2")), Qt::LeftButton);
+        QVERIFY(anderes.verndr() != nullptr);
+        for (const QString& kaputt : {QStringLiteral("kein Brett"), QStringLiteral("https://x.example/#") + code + QLatin1Char('A')}) {
+            QGuiApplication::clipboard()->setText(kaputt);
+            QTest::keyClick(zelleAnders(0), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(zelleAnders(17)->hintergrund(), leer());
+            QVERIFY(anderes.verndr() != nullptr);
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral(" https://schule.example/steinrahmen/#") + code + QLatin1Char('\n'));
+        QTest::keyClick(zelleAnders(0), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(zelleAnders(17)->hintergrund(), gelb);
+        QVERIFY(zelleAnders(117)->markiert());
+        QCOMPARE(findeIn<QAbstractButton>(&anderes, QStringLiteral("Zahl_1"))->text(), QStringLiteral("1"));
+        QTRY_VERIFY(anderes.verndr() == nullptr);
+        QVERIFY(!anderes.rahmen().Verndr().Aktiv);
+    }
+
+    // The program's argument, a link or a code, is taken the same way.
+    void einLinkAlsArgumentBringtSeinBrett()
+    {
+        QTest::mouseClick(zelle(250), Qt::LeftButton);
+        Steinrahmen neu;
+        QVERIFY(neu.brettNehmen(QStringLiteral("https://schule.example/#") + QString::fromStdString(fenster->rahmen().Code())));
+        QCOMPARE(findeIn<SteinZelle>(&neu, QStringLiteral("Stein_250"))->hintergrund(), gelb);
+        QVERIFY(!neu.brettNehmen(QStringLiteral("--hilfe")));
+        QCOMPARE(findeIn<SteinZelle>(&neu, QStringLiteral("Stein_250"))->hintergrund(), gelb);
     }
 
     void farbwahlSetztDieFarbeNeuerSteine()
