@@ -246,12 +246,13 @@ int steine(const Zustand& z, int feld)
 
 // The longest code: the fixed fields, a full frame (a gap of g cells costs 2⌊log2(g+1)⌋ bits more than
 // none, never more than the three bits each of g stones in it), the widest counts and a move.
-const std::size_t Zustand::kLaengsterCode = [] {
-    const int bits = 1 + kBitsFeld + kBitsLetzter + kBitsBewegung + gammaBits(kZellen + 1)
-                     + (kZellen * (gammaBits(1) + 2)) + (kFelder * gammaBits(vonVorzeichen(-kAbstandHoechstens)))
-                     + kBitsFeld + gammaBits(kUeberStartHoechstens + 1);
-    return std::size_t{1} + static_cast<std::size_t>((bits + kBitsJeZeichen - 1) / kBitsJeZeichen);
-}();
+std::size_t Zustand::LaengsterCode()
+{
+    constexpr int kBits = 1 + kBitsFeld + kBitsLetzter + kBitsBewegung + gammaBits(kZellen + 1)
+                          + (kZellen * (gammaBits(1) + 2)) + (kFelder * gammaBits(vonVorzeichen(-kAbstandHoechstens)))
+                          + kBitsFeld + gammaBits(kUeberStartHoechstens + 1);
+    return std::size_t{1} + static_cast<std::size_t>((kBits + kBitsJeZeichen - 1) / kBitsJeZeichen);
+}
 
 std::string Zustand::Text() const
 {
@@ -329,7 +330,7 @@ std::string Zustand::Code() const
 
 std::optional<Zustand> Zustand::AusCode(std::string_view code)
 {
-    if (code.size() > kLaengsterCode || code.empty() || code[0] != kFormatCode)
+    if (code.size() > LaengsterCode() || code.empty() || code[0] != kFormatCode)
         return std::nullopt;
     Leser l(code.substr(1));
     Zustand z;

@@ -268,6 +268,16 @@ EMSCRIPTEN_KEEPALIVE int Rahmen_ZustandLesen(Rahmen* r, int laenge)
     return r->ZustandLesen(gelesen(laenge)) ? 1 : 0;
 }
 
+// The board as the code a link carries, and taking one from a pasted text or an address's fragment.
+EMSCRIPTEN_KEEPALIVE int Rahmen_Code(Rahmen* r)
+{
+    return worte(r->Code());
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_CodeLesen(Rahmen* r, int laenge)
+{
+    return r->CodeLesen(Zustand::CodeIn(gelesen(laenge))) ? 1 : 0;
+}
+
 // The count dialog, with its three rows.
 EMSCRIPTEN_KEEPALIVE int Rahmen_VerndFeldnr(Rahmen* r)
 {

@@ -9,8 +9,9 @@
 // then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
 // The template says <!--TITEL--> where the window title goes, <!--UEBERSCHRIFT--> where the page's
-// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN--> and
-// <!--OHNE_SKRIPT--> where the page's words for a start that failed or stalls go.
+// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN-->,
+// <!--OHNE_SKRIPT--> and <!--KEIN_BRETT--> where the page's words for a start that failed or stalls,
+// and for a link with no board, go.
 
 #include <array>
 #include <fstream>
@@ -277,7 +278,7 @@ int main(int argc, char** argv)
             return 1;
         }
         // The template's marks, in the order they stand there, each replaced once.
-        const std::array<std::pair<std::string, std::string>, 8> marken{{
+        const std::array<std::pair<std::string, std::string>, 9> marken{{
             {"<!--TITEL-->", escape(Texte::fensterTitel())},
             {"<!--UEBERSCHRIFT-->", escape(Texte::ueberschrift())},
             {"<!--RAHMEN-->", seite.html()},
@@ -285,6 +286,7 @@ int main(int argc, char** argv)
             {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},
             {"<!--LAEDT_NOCH-->", escape(Texte::seiteLaedtNoch())},
             {"<!--NEU_LADEN-->", escape(Texte::seiteNeuLaden())},
+            {"<!--KEIN_BRETT-->", escape(Texte::keinBrett())},
             {"<!--OHNE_SKRIPT-->", escape(Texte::seiteOhneSkript())},
         }};
         std::string seiteHtml;

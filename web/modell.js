@@ -76,6 +76,12 @@ function rahmenAn(p) {
       const { laenge, ganz } = hinein(text);
       return ganz && m._Rahmen_ZustandLesen(p, laenge) === 1;
     },
+    Code: () => wort(m._Rahmen_Code(p)),
+    // Anything longer than the word area is no code.
+    CodeLesen: (text) => {
+      const { laenge, ganz } = hinein(text);
+      return ganz && m._Rahmen_CodeLesen(p, laenge) === 1;
+    },
     VerndFeldnr: () => m._Rahmen_VerndFeldnr(p),
     VerndOp: (z) => wort(m._Rahmen_VerndOp(p, z)),
     VerndAnz: (z) => wort(m._Rahmen_VerndAnz(p, z)),

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's model side, loaded once the inputs are wired: the model, a waiting new version's
-// take-over, the board the tab kept, and then the held input let go. From then on each input runs on
+// take-over, the board the address or the tab kept, and then the held input let go. From then on each input runs on
 // the model, and the page shows, says, blinks and keeps what it did; the frame is no longer busy.
 
+import { adressCode, adresseHolen, adresseVormerken } from './adresse.js';
 import { ansagen } from './ansagen.js';
 import { blinkenNachfuehren } from './blinken.js';
 import { freigeben } from './eingang.js';
+import { keinBrett } from './link.js';
 import * as modell from './modell.js';
 import { offlineBereitstellen } from './offline.js';
-import { zustandHolen, zustandVormerken } from './sitzung.js';
+import { adresseGemerkt, zustandHolen, zustandVormerken } from './sitzung.js';
 import { wurzel } from './steuer.js';
 import { neueVersionUebernehmen } from './uebernahme.js';
 import { vorwaermen } from './vorwaermen.js';
@@ -18,10 +20,17 @@ import { zeichnen } from './zeichnen.js';
 
 await neueVersionUebernehmen();
 
-zustandHolen();
+// A board in the address wins over the board the tab kept: it is what the user sees. Where it is one
+// this tab wrote there itself, as after a reload right after a change, or where there is none, the
+// kept board is taken. Each then takes the other's.
+const code = adressCode();
+if ((code === '' || adresseGemerkt(code)) && zustandHolen()) adresseVormerken();
+else if (adresseHolen()) zustandVormerken();
 zeichnen();
 blinkenNachfuehren();
 freigeben((aktion) => {
+  // A notice that a link held no board goes at the next input.
+  keinBrett(false);
   // An action that fails is reported, and the page goes on: the rest of the held input still runs,
   // and what the model did before the failure is drawn.
   try {
@@ -33,7 +42,10 @@ freigeben((aktion) => {
   if (zuSagen) ansagen();
   // The blink starts and stops with a move, which changes the buttons.
   if (knoepfe) blinkenNachfuehren();
-  if (zustand) zustandVormerken();
+  if (zustand) {
+    zustandVormerken();
+    adresseVormerken();
+  }
 });
 wurzel.removeAttribute('aria-busy');
 document.documentElement.dataset.bereit = '1';

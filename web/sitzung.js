@@ -14,8 +14,8 @@ const kSchluessel = 'steinrahmen';
 const kAbstandMs = 250;
 let faellig = 0;
 
-// Takes the kept board, if the tab holds one the model accepts; a text it refuses, or one that made
-// it fail, is dropped, so that the next start does not meet it again.
+// Takes the kept board, if the tab holds one the model accepts, and says whether it did; a text it
+// refuses, or one that made it fail, is dropped, so that the next start does not meet it again.
 export function zustandHolen() {
   let text = null;
   try {
@@ -23,19 +23,20 @@ export function zustandHolen() {
   } catch {
     // No storage here.
   }
-  if (text === null) return;
+  if (text === null) return false;
   let genommen = false;
   try {
     genommen = rahmen.ZustandLesen(text);
   } catch (fehler) {
     console.error(fehler);
   }
-  if (genommen) return;
+  if (genommen) return true;
   try {
     sessionStorage.removeItem(kSchluessel);
   } catch {
     // No storage here.
   }
+  return false;
 }
 
 function zustandSichern() {
@@ -51,6 +52,26 @@ function zustandSichern() {
 // The page calls this when the model says the state changed.
 export function zustandVormerken() {
   if (!faellig) faellig = setTimeout(zustandSichern, kAbstandMs);
+}
+
+// The boards' codes this tab last wrote into its address, the newest two. A reload takes the
+// address before the page, as it is left, can write the newest board into it: a start that finds
+// either there takes the kept board, which is as new or newer.
+const kAdresse = 'steinrahmen-adresse';
+const gemerkt = () => sessionStorage.getItem(kAdresse)?.split(' ') ?? [];
+export function adresseMerken(code) {
+  try {
+    sessionStorage.setItem(kAdresse, [...gemerkt().slice(-1), code].join(' '));
+  } catch {
+    // No storage here: the address alone carries the board.
+  }
+}
+export function adresseGemerkt(code) {
+  try {
+    return gemerkt().includes(code);
+  } catch {
+    return false;
+  }
 }
 
 // A page that is reloaded, closed or hidden (a tab the browser may throw away) keeps what is due now.

@@ -291,7 +291,7 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
             // The board as a link's code: a new frame takes it and shows the same board. Spoilt
             // codes are refused or taken whole, as spoilt texts are.
             const std::string code = r.Code();
-            ASSERT_LE(code.size(), Zustand::kLaengsterCode);
+            ASSERT_LE(code.size(), Zustand::LaengsterCode());
             Rahmen ausCode;
             ASSERT_TRUE(ausCode.CodeLesen(code)) << "after event " << schritt << " the code was refused: " << code;
             ASSERT_EQ(ausCode.Code(), code);

@@ -218,9 +218,9 @@ TEST(Code, NoCodeIsLongerThanTheLongest)
     const std::string code = z.Code();
     Rahmen voll;
     ASSERT_TRUE(voll.CodeLesen(code));
-    EXPECT_LE(code.size(), Zustand::kLaengsterCode);
-    EXPECT_GE(code.size() + 2, Zustand::kLaengsterCode);
-    EXPECT_LE(Zustand::kLaengsterCode, 300U);
+    EXPECT_LE(code.size(), Zustand::LaengsterCode());
+    EXPECT_GE(code.size() + 2, Zustand::LaengsterCode());
+    EXPECT_LE(Zustand::LaengsterCode(), 300U);
 }
 
 struct CodeFall {

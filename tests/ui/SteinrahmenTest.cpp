@@ -208,16 +208,20 @@ private slots:
         Steinrahmen anderes;
         anderes.show();
         QVERIFY(QTest::qWaitForWindowExposed(&anderes));
-        const auto zelleAnders = [&](int i) { return findeIn<SteinZelle>(&anderes, QStringLiteral("Stein_%1").arg(i)); };
+        const auto zelleAnders = [&](int i) {
+            return findeIn<SteinZelle>(&anderes, QStringLiteral("Stein_%1").arg(i));
+        };
         QTest::mouseClick(findeIn(&anderes, QStringLiteral("Zahl_2")), Qt::LeftButton);
         QVERIFY(anderes.verndr() != nullptr);
-        for (const QString& kaputt : {QStringLiteral("kein Brett"), QStringLiteral("https://x.example/#") + code + QLatin1Char('A')}) {
+        for (const QString& kaputt :
+             {QStringLiteral("kein Brett"), QStringLiteral("https://x.example/#") + code + QLatin1Char('A')}) {
             QGuiApplication::clipboard()->setText(kaputt);
             QTest::keyClick(zelleAnders(0), Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(zelleAnders(17)->hintergrund(), leer());
             QVERIFY(anderes.verndr() != nullptr);
         }
-        QGuiApplication::clipboard()->setText(QStringLiteral(" https://schule.example/steinrahmen/#") + code + QLatin1Char('\n'));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" https://schule.example/steinrahmen/#") + code
+                                              + QLatin1Char('\n'));
         QTest::keyClick(zelleAnders(0), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(zelleAnders(17)->hintergrund(), gelb);
         QVERIFY(zelleAnders(117)->markiert());
@@ -231,7 +235,8 @@ private slots:
     {
         QTest::mouseClick(zelle(250), Qt::LeftButton);
         Steinrahmen neu;
-        QVERIFY(neu.brettNehmen(QStringLiteral("https://schule.example/#") + QString::fromStdString(fenster->rahmen().Code())));
+        QVERIFY(neu.brettNehmen(QStringLiteral("https://schule.example/#")
+                                + QString::fromStdString(fenster->rahmen().Code())));
         QCOMPARE(findeIn<SteinZelle>(&neu, QStringLiteral("Stein_250"))->hintergrund(), gelb);
         QVERIFY(!neu.brettNehmen(QStringLiteral("--hilfe")));
         QCOMPARE(findeIn<SteinZelle>(&neu, QStringLiteral("Stein_250"))->hintergrund(), gelb);

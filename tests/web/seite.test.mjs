@@ -143,9 +143,10 @@ describe('the mouse', () => {
     assert.equal((await zustand(page)).inhalt[1].slice(22, 30), '11022211');
 
     // Backspace deletes the marks of the current field, and never leaves the page.
-    const vorher = (await page.adresse());
+    // Still the page, wherever its address's fragment, which carries the board, has got to.
+    const vorher = (await page.adresse()).split('#')[0];
     await page.tasten.druecken('Backspace');
-    assert.equal((await page.adresse()), vorher);
+    assert.equal((await page.adresse()).split('#')[0], vorher);
     assert.equal((await zustand(page)).inhalt[1].includes('2'), false);
     await zeigtModell(page);
 
@@ -441,9 +442,13 @@ describe('privacy', () => {
     const anfragen = await page.auswerten(() => performance.getEntriesByType('resource').map((e) => e.name));
     console.log(`requests: ${anfragen.join(' ')}`);
     for (const url of anfragen) assert.equal(new URL(url).origin, eigene, url);
-    // The board is kept soon after a change.
-    await warteBis(page, () => sessionStorage.length > 0);
-    assert.deepEqual(await page.auswerten(() => [document.cookie, localStorage.length, Object.keys(sessionStorage)]), ['', 0, ['steinrahmen']]);
+    // The board is kept soon after a change, and the codes of it that the address carried.
+    await warteBis(page, () => sessionStorage.length > 1, undefined, 3000);
+    assert.deepEqual(await page.auswerten(() => [document.cookie, localStorage.length, Object.keys(sessionStorage).sort()]), [
+      '',
+      0,
+      ['steinrahmen', 'steinrahmen-adresse'],
+    ]);
     // The policy at work: no inline script, no style attribute, no other address; WebAssembly is
     // allowed, or nothing above would have worked. (Code run by the test driver is exempt from the
     // policy, so eval can't be tried from here.)

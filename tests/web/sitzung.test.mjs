@@ -7,6 +7,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { setTimeout as warten } from 'node:timers/promises';
 
 import { bereit, fuerDieDatei, klick, seiteOeffnen, warteBis, zeigtModell, zustand } from './hilfen.mjs';
 
@@ -107,9 +108,11 @@ describe('the board kept in the tab', () => {
     await klick(page, 'MehrWeniger_1_auf');
     assert.deepEqual((await zustand(page)).anzahl, [1, 1, 0, 0]);
     await zeigtModell(page);
+    // The address alone carries the board, once it has followed it, within a second.
+    await warten(1200);
     await page.neuLaden();
     await bereit(page);
-    assert.deepEqual((await zustand(page)).anzahl, [0, 0, 0, 0]);
+    assert.deepEqual((await zustand(page)).anzahl, [1, 1, 0, 0]);
     assert.deepEqual(await page.fehlerLesen(), []);
     await page.schliessen();
   });

@@ -44,9 +44,9 @@ const faelle = [
 describe('the keys on the cells', () => {
   let page;
   before(async () => {
-    // Every load of it starts with an empty frame: the board the tab keeps, kept again as the page
-    // is left, is dropped before the page's own scripts run.
-    page = await seiteOeffnen(umgebung, { zuerst: 'sessionStorage.clear();' });
+    // Every load of it starts with an empty frame: the board the tab and the address keep, kept again
+    // as the page is left, is dropped before the page's own scripts run.
+    page = await seiteOeffnen(umgebung, { zuerst: "sessionStorage.clear(); history.replaceState(null, '', location.pathname);" });
   });
   after(async () => page.schliessen());
 
@@ -70,7 +70,8 @@ describe('the keys on the cells', () => {
       assert.equal(z.wartet, fall.wartetDanach ?? false);
       if (fall.wartetDanach) assert.equal(z.inhalt[0], vorher);
       await zeigtModell(page);
-      assert.equal(await page.adresse(), page.heim);
+      // Still the page, wherever its address's fragment, which carries the board, has got to.
+      assert.equal((await page.adresse()).split('#')[0], page.heim);
     });
   }
 });

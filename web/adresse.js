@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeps the board in the page's address, so that the address bar, a bookmark, a share sheet and a
+// duplicated tab all carry it. A start whose address carries a board starts with it; one whose
+// address carries none the frame can show starts empty and says so.
+
+import { keinBrett, linkMit } from './link.js';
+import { rahmen } from './modell.js';
+import { adresseMerken } from './sitzung.js';
+
+// At most once a second, and at once when the page is hidden or left: Safari refuses more than 100
+// changes of the address in 30 seconds.
+const kAbstandMs = 1000;
+let faellig = 0;
+let zuletzt = -kAbstandMs;
+
+function schreiben() {
+  clearTimeout(faellig);
+  faellig = 0;
+  zuletzt = performance.now();
+  const code = rahmen.Code();
+  adresseMerken(code);
+  try {
+    history.replaceState(history.state, '', linkMit(code));
+  } catch {
+    // Refused all the same: the address catches up at the next change.
+  }
+}
+
+// The page calls this when the model says the state changed.
+export function adresseVormerken() {
+  if (!faellig) faellig = setTimeout(schreiben, Math.max(0, zuletzt + kAbstandMs - performance.now()));
+}
+
+// The board's code in the address; '' where it carries none.
+export const adressCode = () => location.hash.slice(1);
+
+// Takes the board the address carries; true when it carries one, taken or not. A board refused goes
+// from the address too, so that the next start does not meet it again.
+export function adresseHolen() {
+  const code = adressCode();
+  if (code === '') return false;
+  if (!rahmen.CodeLesen(code)) {
+    keinBrett(true);
+    history.replaceState(history.state, '', location.href.split('#')[0]);
+  }
+  return true;
+}
+
+const sofort = () => faellig && schreiben();
+window.addEventListener('pagehide', sofort);
+document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && sofort());

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The board as a link, as input: Copy (Ctrl+C) with no text selected copies the page's link with
+// the board; Paste (Ctrl+V) takes a board from a pasted link or code; a new board put into the
+// address of the open page takes the board's place. In the count dialog, copy and paste are its own.
+
+import { handeln } from './eingang.js';
+import { dialog, nachId } from './steuer.js';
+
+const hinweis = nachId('Meldung_KeinBrett');
+
+// The page's address with the board's code as its fragment, which never reaches the server.
+export const linkMit = (code) => `${location.href.split('#')[0]}#${code}`;
+
+// Shows or takes away the notice that a link held no board the frame can show.
+export function keinBrett(zeigen) {
+  hinweis.hidden = !zeigen;
+}
+
+document.addEventListener('copy', (e) => {
+  if (dialog.contains(e.target) || String(getSelection()) !== '') return;
+  // The address follows the board within a second; the board itself, once the model runs.
+  let link = location.href;
+  handeln(({ rahmen }) => {
+    link = linkMit(rahmen.Code());
+  });
+  e.clipboardData.setData('text/plain', link);
+  e.preventDefault();
+});
+
+// Firefox pastes only into a box that takes text: Ctrl+V elsewhere pastes into a hidden one, and
+// the focus goes back once the paste is done.
+const fang = document.createElement('textarea');
+fang.className = 'verborgen';
+fang.tabIndex = -1;
+fang.setAttribute('aria-hidden', 'true');
+document.body.append(fang);
+document.addEventListener('keydown', (e) => {
+  if (e.key.toLowerCase() !== 'v' || !(e.ctrlKey || e.metaKey) || e.altKey || dialog.contains(e.target)) return;
+  const vorher = document.activeElement;
+  fang.focus({ preventScroll: true });
+  setTimeout(() => vorher?.focus({ preventScroll: true }));
+});
+
+document.addEventListener('paste', (e) => {
+  if (dialog.contains(e.target)) return;
+  const text = e.clipboardData?.getData('text/plain') ?? '';
+  e.preventDefault();
+  handeln(({ rahmen }) => keinBrett(!rahmen.CodeLesen(text)));
+});
+
+// A board refused here leaves the board as it was, and the address with it.
+window.addEventListener('hashchange', () => {
+  const code = location.hash.slice(1);
+  handeln(({ rahmen }) => {
+    if (rahmen.CodeLesen(code)) return;
+    keinBrett(true);
+    history.replaceState(history.state, '', linkMit(rahmen.Code()));
+  });
+});
