@@ -12,7 +12,7 @@ import { describe, test } from 'node:test';
 
 import { bereit, eintippen, fuerDieDatei, klick, seiteOeffnen, warteBis, wert, zeigtModell, zustand } from './hilfen.mjs';
 
-const umgebung = fuerDieDatei(undefined, { anfragenLesen: true });
+const umgebung = fuerDieDatei();
 
 const brett = ({ inhalt, farben, anzahl, aktivFarbe, wartet }) => ({ inhalt, farben, anzahl, aktivFarbe, wartet });
 const fragment = (page) => page.auswerten(() => location.hash.slice(1));
