@@ -216,6 +216,16 @@ std::uint64_t startwert()
 }
 
 // 200,000 events by default; a million with STEINRAHMEN_LANG=1, the long run.
+// Whether a move under way, if any, completes once stones are laid in its target's empty cells.
+bool vollendbar(Rahmen r)
+{
+    const int ziel = r.ZielFeld();
+    for (int p = 0; p < Rahmen::kSteine && r.Wartet(); ++p)
+        if (r.BelegungAn((ziel * Rahmen::kSteine) + p).leer())
+            r.Stein_MouseDown((ziel * Rahmen::kSteine) + p, Knopf::Links, Umschalt::Keine);
+    return !r.Wartet();
+}
+
 int schritte()
 {
     const char* lang = std::getenv("STEINRAHMEN_LANG");
@@ -279,13 +289,7 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
                 }
                 ++verdorbenGenommen;
                 ASSERT_EQ(probe.ZustandText(), falsch) << "a text taken is written back otherwise";
-                if (!probe.Wartet())
-                    continue;
-                const int ziel = probe.ZielFeld();
-                for (int p = 0; p < Rahmen::kSteine && probe.Wartet(); ++p)
-                    if (probe.BelegungAn(ziel * Rahmen::kSteine + p).leer())
-                        probe.Stein_MouseDown(ziel * Rahmen::kSteine + p, Knopf::Links, Umschalt::Keine);
-                ASSERT_FALSE(probe.Wartet()) << "a move taken from a text can't complete: " << falsch;
+                ASSERT_TRUE(vollendbar(probe)) << "a move taken from a text can't complete: " << falsch;
             }
 
             // The board as a link's code: a new frame takes it and shows the same board. Spoilt
@@ -307,11 +311,7 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
                 }
                 ++codesGenommen;
                 ASSERT_EQ(probe.Code(), falsch) << "a code taken is written back otherwise";
-                const int ziel = probe.ZielFeld();
-                for (int p = 0; p < Rahmen::kSteine && probe.Wartet(); ++p)
-                    if (probe.BelegungAn(ziel * Rahmen::kSteine + p).leer())
-                        probe.Stein_MouseDown(ziel * Rahmen::kSteine + p, Knopf::Links, Umschalt::Keine);
-                ASSERT_FALSE(probe.Wartet()) << "a move taken from a code can't complete: " << falsch;
+                ASSERT_TRUE(vollendbar(probe)) << "a move taken from a code can't complete: " << falsch;
             }
         }
         const int art = z.zahl(0, 99);

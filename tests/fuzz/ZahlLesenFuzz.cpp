@@ -11,20 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "Muss.h"
 #include "ZahlLesen.h"
 
 // The same reading built with strtod in place of from_chars, as the WebAssembly build reads.
 double ZahlLesenStrtod(std::string_view text);
 
 namespace {
-
-void muss(bool bedingung, const char* was, std::string_view text)
-{
-    if (bedingung)
-        return;
-    std::fprintf(stderr, "%s: \"%.*s\"\n", was, static_cast<int>(text.size()), text.data());
-    std::abort();
-}
 
 bool blank(char c)
 {

@@ -4,22 +4,13 @@
 // Fuzz target for reading a board from a link's code or a stored text: it must never crash, a
 // board taken is written back exactly as it came, and its code is taken by a new frame.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "Muss.h"
 #include "Rahmen.h"
 
 namespace {
-
-void muss(bool bedingung, const char* was, std::string_view text)
-{
-    if (bedingung)
-        return;
-    std::fprintf(stderr, "%s: \"%.*s\"\n", was, static_cast<int>(text.size()), text.data());
-    std::abort();
-}
 
 void codeGehtHinUndZurueck(const Rahmen& r, std::string_view eingabe)
 {
