@@ -85,9 +85,11 @@ async function nachsehen(page) {
     return r.waiting !== null;
   });
   assert.equal(wartetSchon, false, 'a new version was found before the page was shown again');
+  // Each change awaited before the next, as a busy machine may take seconds for either.
   await page.verbergen();
+  await warteBis(page, () => window.pruefSicht.join() === 'hidden', undefined, 10000);
   await page.zeigen();
-  await warteBis(page, () => window.pruefSicht.join() === 'hidden,visible');
+  await warteBis(page, () => window.pruefSicht.join() === 'hidden,visible', undefined, 10000);
   const zustand = await page.auswerten(() =>
     Promise.race([window.pruefGefunden, new Promise((weiter) => setTimeout(() => weiter('none found'), 20000))]),
   );
