@@ -5,7 +5,7 @@
 // duplicated tab all carry it. A start whose address carries a board starts with it; one whose
 // address carries none the frame can show starts empty and says so.
 
-import { keinBrett, linkMit } from './link.js';
+import { adressCode, keinBrett, linkMit, ohneBrett } from './link.js';
 import { rahmen } from './modell.js';
 import { adresseMerken } from './sitzung.js';
 
@@ -33,9 +33,6 @@ export function adresseVormerken() {
   if (!faellig) faellig = setTimeout(schreiben, Math.max(0, zuletzt + kAbstandMs - performance.now()));
 }
 
-// The board's code in the address; '' where it carries none.
-export const adressCode = () => location.hash.slice(1);
-
 // Takes the board the address carries; true when it carries one, taken or not. A board refused goes
 // from the address too, so that the next start does not meet it again.
 export function adresseHolen() {
@@ -43,7 +40,7 @@ export function adresseHolen() {
   if (code === '') return false;
   if (!rahmen.CodeLesen(code)) {
     keinBrett(true);
-    history.replaceState(history.state, '', location.href.split('#')[0]);
+    history.replaceState(history.state, '', ohneBrett());
   }
   return true;
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every way in, wired before the model has loaded: the mouse, fingers, the keys on the cells, the
-// controls beside them, the count dialog, and a board pasted or put into the address. What comes meanwhile waits in the input's queue.
+// controls beside them, the count dialog, and a board pasted or put into the address. What comes
+// meanwhile waits in the input's queue.
 
 import './maus.js';
 import './finger.js';

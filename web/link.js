@@ -10,12 +10,16 @@ import { dialog, nachId } from './steuer.js';
 
 const hinweis = nachId('Meldung_KeinBrett');
 
-// The page's address with the board's code as its fragment, which never reaches the server.
-export const linkMit = (code) => `${location.href.split('#')[0]}#${code}`;
+// The page's address without a board, and with the board's code as its fragment, which never
+// reaches the server; and the code the address carries, '' where it carries none.
+export const ohneBrett = () => location.href.split('#')[0];
+export const linkMit = (code) => `${ohneBrett()}#${code}`;
+export const adressCode = () => location.hash.slice(1);
 
-// Shows or takes away the notice that a link held no board the frame can show.
+// Shows or takes away the notice that a link held no board the frame can show. Every input takes it
+// away, a drag's every move too: the page is touched only when it changes.
 export function keinBrett(zeigen) {
-  hinweis.hidden = !zeigen;
+  if (hinweis.hidden === zeigen) hinweis.hidden = !zeigen;
 }
 
 document.addEventListener('copy', (e) => {
@@ -52,7 +56,7 @@ document.addEventListener('paste', (e) => {
 
 // A board refused here leaves the board as it was, and the address with it.
 window.addEventListener('hashchange', () => {
-  const code = location.hash.slice(1);
+  const code = adressCode();
   handeln(({ rahmen }) => {
     if (rahmen.CodeLesen(code)) return;
     keinBrett(true);

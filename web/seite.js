@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's model side, loaded once the inputs are wired: the model, a waiting new version's
-// take-over, the board the address or the tab kept, and then the held input let go. From then on each input runs on
-// the model, and the page shows, says, blinks and keeps what it did; the frame is no longer busy.
+// take-over, the board the address or the tab kept, and then the held input let go. From then on
+// each input runs on the model, and the page shows, says, blinks and keeps what it did; the frame is
+// no longer busy.
 
-import { adressCode, adresseHolen, adresseVormerken } from './adresse.js';
+import { adresseHolen, adresseVormerken } from './adresse.js';
 import { ansagen } from './ansagen.js';
 import { blinkenNachfuehren } from './blinken.js';
 import { freigeben } from './eingang.js';
-import { keinBrett } from './link.js';
+import { adressCode, keinBrett } from './link.js';
 import * as modell from './modell.js';
 import { offlineBereitstellen } from './offline.js';
 import { adresseGemerkt, zustandHolen, zustandVormerken } from './sitzung.js';
