@@ -302,9 +302,12 @@ std::string Zustand::Code() const
     s.bits(static_cast<std::uint32_t>(feldnr), kBitsFeld);
     s.bits(static_cast<std::uint32_t>(letzterStein + 1), kBitsLetzter);
     // The stones, each after the empty cells before it, with its mark and colour.
+    std::array<int, kFelder> jeFeld{};
     int anzahlSteine = 0;
-    for (int f = 0; f < kFelder; ++f)
-        anzahlSteine += steine(*this, f);
+    for (int f = 0; f < kFelder; ++f) {
+        jeFeld[f] = steine(*this, f);
+        anzahlSteine += jeFeld[f];
+    }
     s.gamma(static_cast<std::uint32_t>(anzahlSteine + 1));
     int luecke = 0;
     for (int i = 0; i < kZellen; ++i) {
@@ -319,7 +322,7 @@ std::string Zustand::Code() const
         luecke = 0;
     }
     for (int f = 0; f < kFelder; ++f)
-        s.gamma(vonVorzeichen(anzahl[f] - steine(*this, f)));
+        s.gamma(vonVorzeichen(anzahl[f] - jeFeld[f]));
     s.bits(static_cast<std::uint32_t>(bewegung), kBitsBewegung);
     if (bewegung != Bewegung::Keine) {
         s.bits(static_cast<std::uint32_t>(zielFeld), kBitsFeld);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -30,43 +31,37 @@ public:
     int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(gen_); }
     bool chance(int prozent) { return zahl(0, 99) < prozent; }
 
-    // The state text changed as storage, a link or a hand could change it: one character changed,
-    // inserted or removed, or two of its parts swapped.
-    std::string verdorben(std::string text)
+    // A text changed as storage, a link or a hand could change it: one character changed, inserted or
+    // removed, mostly one of `zeichen` (`prozent` of the time), else any byte; or, where the text has
+    // parts between `trenner`s, two of them swapped.
+    std::string verdorben(std::string text, std::string_view zeichen, int prozent, std::optional<char> trenner)
     {
-        static constexpr std::string_view zeichen = "0123456789|,-+BEXSR \n";
         const auto stelle = [&](std::size_t ende) { return static_cast<std::size_t>(zahl(0, int(ende))); };
-        const char c = chance(80) ? zeichen.at(stelle(zeichen.size() - 1)) : static_cast<char>(zahl(0, 255));
-        switch (zahl(0, 3)) {
+        const char c = chance(prozent) ? zeichen.at(stelle(zeichen.size() - 1)) : static_cast<char>(zahl(0, 255));
+        switch (zahl(0, trenner ? 3 : 2)) {
         case 0: text.at(stelle(text.size() - 1)) = c; break;
         case 1: text.insert(stelle(text.size()), 1, c); break;
         case 2: text.erase(stelle(text.size() - 1), 1); break;
         default: {
             std::vector<std::string> teile;
             std::istringstream in(text);
-            for (std::string teil; std::getline(in, teil, '|');)
+            for (std::string teil; std::getline(in, teil, *trenner);)
                 teile.push_back(teil);
             std::swap(teile.at(stelle(teile.size() - 1)), teile.at(stelle(teile.size() - 1)));
             text.clear();
             for (const std::string& teil : teile)
-                text += (text.empty() ? "" : "|") + teil;
+                text += (text.empty() ? "" : std::string(1, *trenner)) + teil;
         }
         }
         return text;
     }
 
-    // A link's code changed: one character changed, inserted or removed.
-    std::string verdorbenerCode(std::string code)
+    // The state text spoilt, mostly with its own characters, or two of its parts swapped.
+    std::string verdorben(const std::string& text) { return verdorben(text, "0123456789|,-+BEXSR \n", 80, '|'); }
+    // A link's code spoilt, mostly with its alphabet's characters.
+    std::string verdorbenerCode(const std::string& code)
     {
-        static constexpr std::string_view zeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-        const auto stelle = [&](std::size_t ende) { return static_cast<std::size_t>(zahl(0, int(ende))); };
-        const char c = chance(95) ? zeichen.at(stelle(zeichen.size() - 1)) : static_cast<char>(zahl(0, 255));
-        switch (zahl(0, 2)) {
-        case 0: code.at(stelle(code.size() - 1)) = c; break;
-        case 1: code.insert(stelle(code.size()), 1, c); break;
-        default: code.erase(stelle(code.size() - 1), 1);
-        }
-        return code;
+        return verdorben(code, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", 95, std::nullopt);
     }
 
     // Entries a child might type, from plain counts to nonsense.
