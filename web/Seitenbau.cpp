@@ -192,18 +192,25 @@ bool Seite::zellen()
     return gitter;
 }
 
-// Each field from the left with its count, its arrows and the buttons beside it.
+// Each field from the left with its count, its arrows and the buttons beside it. A control's
+// description stands in a hidden element that it names (aria-describedby): WebKit gives a screen
+// reader no aria-description.
 void Seite::felder()
 {
-    const auto knopf = [](const std::string& name, const std::string& beschreibung) {
-        return attr("type", "button") + attr("class", "pfeil ort") + attr("aria-label", name)
-               + attr("aria-description", beschreibung);
+    const std::string hinweis = "Beschreibung_Zahl";
+    html_ << "<span" << attr("id", hinweis) << " hidden>" << escape(Texte::zahlHinweis()) << "</span>\n";
+    const auto knopf = [this](const std::string& id, const Twips& t, const std::string& name,
+                              const std::string& beschreibung, const std::string& caption) {
+        auf("button", id, t,
+            attr("type", "button") + attr("class", "pfeil ort") + attr("aria-label", name)
+                + attr("aria-describedby", "Beschreibung_" + id));
+        html_ << escape(caption) << "</button><span" << attr("id", "Beschreibung_" + id) << " hidden>"
+              << escape(beschreibung) << "</span>";
     };
     for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
         auf("div", "Zahl_" + to_string(f), Ort::zahl(f),
             attr("class", "zahl ort") + attr("role", "button") + attr("tabindex", "0")
-                + attr("aria-description", Texte::zahlHinweis())
-                + attr("aria-label", Texte::zahl(f, r_.FeldAnzahl(f))));
+                + attr("aria-describedby", hinweis) + attr("aria-label", Texte::zahl(f, r_.FeldAnzahl(f))));
         html_ << r_.FeldAnzahl(f) << "</div>";
         const std::string mw = "MehrWeniger_" + to_string(f);
         auf("div", mw, Ort::mehrWeniger(f), attr("class", "mehrweniger ort"));
@@ -212,12 +219,10 @@ void Seite::felder()
               << "<button" << attr("type", "button") << attr("id", mw + "_ab") << attr("class", "ab")
               << attr("aria-label", Texte::weniger(f)) << ">\u25BC</button></div>";
         if (f > 0) {
-            auf("button", "EntBndln_" + to_string(f), Ort::entBndln(f),
-                knopf(Texte::entBndln(f), Texte::entBndlnBeschreibung(r_, f)));
-            html_ << escape(r_.EntBndlnCaption(f)) << "</button>";
-            auf("button", "Bndln_" + to_string(f - 1), Ort::bndln(f - 1),
-                knopf(Texte::bndln(f - 1), Texte::bndlnBeschreibung(r_, f - 1)));
-            html_ << escape(r_.BndlnCaption(f - 1)) << "</button>";
+            knopf("EntBndln_" + to_string(f), Ort::entBndln(f), Texte::entBndln(f), Texte::entBndlnBeschreibung(r_, f),
+                  r_.EntBndlnCaption(f));
+            knopf("Bndln_" + to_string(f - 1), Ort::bndln(f - 1), Texte::bndln(f - 1),
+                  Texte::bndlnBeschreibung(r_, f - 1), r_.BndlnCaption(f - 1));
         }
         html_ << "\n";
     }

@@ -43,6 +43,11 @@ export function zellenZeigen(r, aenderungen, zellen, zahlen) {
   for (const feld of aenderungen.felder) zahlZeigen(zahlen[feld.index], feld);
 }
 
+// A button's description, in the hidden element it names.
+const beschreibung = (e) => document.getElementById(e.getAttribute('aria-describedby'));
+const bndlnBeschreibung = bndln.map(beschreibung);
+const entBndlnBeschreibung = entBndln.map(beschreibung);
+
 function knoepfeZeigen() {
   aktivFarbe.forEach((e, i) => {
     text(e, rahmen.AktivFarbeCaption(i));
@@ -50,11 +55,11 @@ function knoepfeZeigen() {
   });
   bndln.forEach((e, i) => {
     text(e, rahmen.BndlnCaption(i));
-    attribut(e, 'aria-description', rahmen.bndlnBeschreibung(i));
+    text(bndlnBeschreibung[i], rahmen.bndlnBeschreibung(i));
   });
   entBndln.forEach((e, i) => {
     text(e, rahmen.EntBndlnCaption(i));
-    attribut(e, 'aria-description', rahmen.entBndlnBeschreibung(i));
+    text(entBndlnBeschreibung[i], rahmen.entBndlnBeschreibung(i));
   });
 }
 

@@ -72,7 +72,7 @@ describe('screen readers', () => {
     const gehoert = await page.auswerten(() => ({
       stein: document.getElementById('Stein_123').getAttribute('aria-label'),
       zahl: document.getElementById('Zahl_1').getAttribute('aria-label'),
-      knopf: document.getElementById('EntBndln_1').getAttribute('aria-description'),
+      knopf: document.getElementById(document.getElementById('EntBndln_1').getAttribute('aria-describedby')).textContent,
     }));
     assert.deepEqual(gehoert, {
       stein: 'Feld 2, Stein 24, gelber Stein, markiert',
