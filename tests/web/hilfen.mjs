@@ -15,6 +15,7 @@ import { PNG } from 'pngjs';
 
 import { dienen } from './dienen.mjs';
 import { browserStarten, fehlt, motor, motorSkript } from './treiber.mjs';
+import { busStarten } from './treiber/zugangsbus.mjs';
 
 export { motor };
 
@@ -45,11 +46,14 @@ export function siteSchreiben(von, nach, dateien, beiBedarf = []) {
 // its first test, and both ended after its last: `umgebung.adresse`, `umgebung.browser`, `umgebung.server`.
 // With `anfragenLesen`, for a file that reads what the server was asked: no page takes over the tab
 // (or WebKit session) of one before it, whose service worker may still be at work and ask the server.
-export function fuerDieDatei(ordner = () => site, { anfragenLesen = false } = {}) {
+// With `bus`, the browser puts its pages on an accessibility bus of the file's own, `umgebung.bus`,
+// which reads them as a screen reader does (see treiber/zugangsbus.mjs).
+export function fuerDieDatei(ordner = () => site, { anfragenLesen = false, bus = false } = {}) {
   const umgebung = { anfragenLesen };
   before(async () => {
     Object.assign(umgebung, await dienen(ordner()));
-    const browser = await browserStarten();
+    if (bus) umgebung.bus = await busStarten();
+    const browser = await browserStarten({ umgebung: umgebung.bus?.umgebung });
     // Every page still open is closed after the file's last test.
     umgebung.offen = [];
     umgebung.browser = {
@@ -64,6 +68,7 @@ export function fuerDieDatei(ordner = () => site, { anfragenLesen = false } = {}
   after(async () => {
     for (const page of umgebung.offen ?? []) await page.schliessen().catch(() => {});
     await umgebung.browser?.schliessen();
+    umgebung.bus?.beenden();
     umgebung.server?.schliessen();
   });
   return umgebung;

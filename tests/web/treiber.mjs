@@ -39,7 +39,9 @@ export const motor = process.env.STEINRAHMEN_BROWSER ?? 'chromium';
 
 // What each engine's automation can't do, and why.
 const grenzen = {
-  chromium: {},
+  chromium: {
+    bus: "its headless shell puts nothing on the desktop's accessibility bus; zugang.test.mjs reads its tree through the DevTools protocol",
+  },
   firefox: {
     menuetaste: 'WebDriver BiDi has no key "ContextMenu"',
     zugang: 'WebDriver BiDi reads no accessibility tree',
@@ -66,12 +68,14 @@ export const ohne = (...was) => {
 // Code that every page runs first, which only the test server can put there (see dienen.mjs).
 export let motorSkript = '';
 
-export async function browserStarten() {
-  if (motor === 'chromium' || motor === 'firefox') return (await import('./treiber/puppeteer.mjs')).starten(motor);
+// `umgebung`: an environment added to the browser's, under which it puts its pages on the desktop's
+// accessibility bus (see treiber/zugangsbus.mjs); Chromium's headless shell puts nothing there.
+export async function browserStarten({ umgebung = null } = {}) {
+  if (motor === 'chromium' || motor === 'firefox') return (await import('./treiber/puppeteer.mjs')).starten(motor, { umgebung });
   if (motor === 'webkit') {
     const wd = await import('./treiber/webdriver.mjs');
     motorSkript = wd.fehlerSammler;
-    return wd.starten();
+    return wd.starten({ umgebung: umgebung ?? {} });
   }
   throw new Error(`STEINRAHMEN_BROWSER=${motor}: chromium, firefox or webkit`);
 }

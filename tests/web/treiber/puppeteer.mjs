@@ -12,6 +12,7 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import { NichtMoeglich } from '../treiber.mjs';
+import { anzeigeStarten } from './anzeige.mjs';
 
 // The machine's network is closed: chromium must not try to reach anything of its own.
 const chromiumArgumente = [
@@ -81,15 +82,20 @@ async function firefoxProfil() {
   return profil;
 }
 
-async function firefoxStarten(farben) {
+// With `umgebung`, Firefox runs with a window, on an X server of its own, with that environment
+// added: a headless Firefox puts nothing on the desktop's accessibility bus.
+async function firefoxStarten(farben, umgebung = null) {
   const profil = await firefoxProfil();
+  const anzeige = umgebung && (await anzeigeStarten());
   const browser = await puppeteer.launch({
     ...firefoxOptionen({ ...firefoxEinstellungen, ...firefoxFarben(farben) }),
+    ...(anzeige && { headless: false, env: { ...process.env, ...umgebung, DISPLAY: anzeige.display } }),
     userDataDir: profil,
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
+    anzeige?.beenden();
     rmSync(profil, { recursive: true, force: true });
   };
   return { browser, profil };
@@ -149,10 +155,10 @@ async function geteilterFirefox() {
   return null;
 }
 
-export async function starten(motor, { farben = null } = {}) {
+export async function starten(motor, { farben = null, umgebung = null } = {}) {
   const browser =
     motor === 'firefox'
-      ? ((farben ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben)).browser)
+      ? ((farben || umgebung ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben, umgebung)).browser)
       : await chromiumShell();
   let voll = null;
   // The tab of a page opened `nachnutzen`, once closed, kept blank for the next such page: a new

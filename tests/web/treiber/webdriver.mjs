@@ -12,6 +12,7 @@ import { createServer } from 'node:net';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import { NichtMoeglich } from '../treiber.mjs';
+import { anzeigeStarten } from './anzeige.mjs';
 
 const miniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -51,13 +52,10 @@ async function freierPort() {
   return port;
 }
 
-export async function starten() {
-  // An X server on a display it picks itself, named on the file descriptor given.
-  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
-  });
-  const [anzeige] = await once(x.stdio[3], 'data');
-  const display = `:${String(anzeige).trim()}`;
+// `umgebung` is added to the environment of the driver and the browsers it starts.
+export async function starten({ umgebung = {} } = {}) {
+  const x = await anzeigeStarten();
+  const { display } = x;
   // The driver and the browsers it starts, in a process group of their own, so that they can be
   // ended together.
   let treiber;
@@ -69,7 +67,7 @@ export async function starten() {
       detached: true,
       // Without the GL compositor, which paints every frame through Mesa's software renderer, a
       // WebKit page took a fifth less processor time.
-      env: { ...process.env, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+      env: { ...process.env, ...umgebung, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
     });
     basis = `http://127.0.0.1:${port}`;
     for (let i = 0; ; ++i) {
@@ -163,7 +161,7 @@ export async function starten() {
     },
     schliessen: async () => {
       treiberBeenden();
-      x.kill();
+      x.beenden();
     },
   };
 }
