@@ -10,6 +10,7 @@
 // took no less time.)
 
 import { spawn } from 'node:child_process';
+import { statSync } from 'node:fs';
 
 const gleichzeitig = 2;
 const motoren = (process.env.STEINRAHMEN_BROWSER ?? 'chromium').split(',');
@@ -37,7 +38,10 @@ function laufen(motor, datei) {
   });
 }
 
-const auftraege = motoren.flatMap((motor) => dateien.map((datei) => [motor, datei]));
+// Each engine's files, the longest first, so that the run does not end on one long file alone while
+// the other place stands idle: a file's size stands for how long it runs.
+const laenger = (a, b) => statSync(b).size - statSync(a).size;
+const auftraege = motoren.flatMap((motor) => [...dateien].sort(laenger).map((datei) => [motor, datei]));
 const ergebnisse = [];
 async function arbeiter() {
   for (let a = auftraege.shift(); a; a = auftraege.shift()) {
