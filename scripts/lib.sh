@@ -45,10 +45,11 @@ node_pakete() {
 # tests' node packages from the committed lock file: what the page's tests and benchmark need.
 web_vorbereiten() {
   # The page's tests run in chromium (most pages in its headless shell), firefox-esr and WebKitGTK
-  # (MiniBrowser under Xvfb, focused with xdotool); emscripten's JavaScript build needs Debian's acorn,
+  # (MiniBrowser under Xvfb, focused with xdotool), what a screen reader hears read from a private
+  # accessibility bus (D-Bus, AT-SPI and pyatspi); emscripten's JavaScript build needs Debian's acorn,
   # and esbuild minifies the page's scripts.
   pakete_sicherstellen cmake ninja-build emscripten node-acorn esbuild chromium chromium-headless-shell firefox-esr \
-    webkit2gtk-driver xvfb xdotool nodejs python3
+    webkit2gtk-driver xvfb xdotool nodejs python3 dbus at-spi2-core python3-pyatspi
   command -v npm >/dev/null || pakete_sicherstellen npm
   # The node packages come from the network while the page builds.
   local pakete bau=0
