@@ -7,6 +7,9 @@
 
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 
@@ -20,10 +23,13 @@ export async function busStarten() {
   const dbus = starten('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
   const [adresse] = await once(createInterface({ input: dbus.stdout }), 'line');
   // GNOME_ACCESSIBILITY tells GTK and Firefox that an assistive technology listens, as a screen
-  // reader's session says it.
-  const umgebung = { DBUS_SESSION_BUS_ADDRESS: adresse.trim(), GNOME_ACCESSIBILITY: '1' };
+  // reader's session says it. The accessibility bus puts its socket in the runtime folder, else in
+  // one place for all: each bus has a folder of its own, as two test files may run at once.
+  const laufzeit = mkdtempSync(join(tmpdir(), 'steinrahmen-zugangsbus-'));
+  const umgebung = { DBUS_SESSION_BUS_ADDRESS: adresse.trim(), GNOME_ACCESSIBILITY: '1', XDG_RUNTIME_DIR: laufzeit };
   const mit = { ...process.env, ...umgebung };
   starten('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], { env: mit, stdio: 'ignore' });
+  // A screen reader says on the bus that it runs, as Orca does.
   for (const eigenschaft of ['IsEnabled', 'ScreenReaderEnabled'])
     execFileSync('dbus-send', ['--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus', 'org.freedesktop.DBus.Properties.Set', 'string:org.a11y.Status', `string:${eigenschaft}`, 'variant:boolean:true'], { env: mit, stdio: 'ignore' });
   const leser = starten('/usr/bin/python3', [fileURLToPath(new URL('./zugangsbus.py', import.meta.url))], {
@@ -57,6 +63,7 @@ export async function busStarten() {
     namen: () => fragen({ namen: true }),
     beenden: () => {
       for (const p of prozesse.reverse()) p.kill();
+      rmSync(laufzeit, { recursive: true, force: true });
     },
   };
 }
