@@ -322,9 +322,10 @@ describe('offline and updates', () => {
     await warteBis(erste, () => !document.getElementById('Meldung_NichtGeladen').hidden, undefined, 10000);
     assert.equal(await erste.auswerten(() => document.documentElement.dataset.jsModell ?? null), null);
     // Loaded again, as the notice asks, once the browser has found the new version, it comes to run
-    // that one whole.
+    // that one whole. A start runs its own version when the take-over takes longer than it waits, as
+    // on a busy machine: the child loads again until it has, within half a minute.
     await warteBis(erste, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, undefined, 10000);
-    for (let i = 0; i < 3 && (await version(erste)).js !== 'sieben'; ++i) {
+    for (const ende = Date.now() + 30000; Date.now() < ende && (await version(erste)).js !== 'sieben'; ) {
       await erste.neuLaden();
       await warteBis(erste, () => document.documentElement.dataset.bereit === '1' || !document.getElementById('Meldung_NichtGeladen').hidden, undefined, 10000);
     }
