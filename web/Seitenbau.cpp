@@ -201,11 +201,12 @@ void Seite::felder()
     html_ << "<span" << attr("id", hinweis) << " hidden>" << escape(Texte::zahlHinweis()) << "</span>\n";
     const auto knopf = [this](const std::string& id, const Twips& t, const std::string& name,
                               const std::string& beschreibung, const std::string& caption) {
+        const std::string beschrieben = "Beschreibung_" + id;
         auf("button", id, t,
             attr("type", "button") + attr("class", "pfeil ort") + attr("aria-label", name)
-                + attr("aria-describedby", "Beschreibung_" + id));
-        html_ << escape(caption) << "</button><span" << attr("id", "Beschreibung_" + id) << " hidden>"
-              << escape(beschreibung) << "</span>";
+                + attr("aria-describedby", beschrieben));
+        html_ << escape(caption) << "</button><span" << attr("id", beschrieben) << " hidden>" << escape(beschreibung)
+              << "</span>";
     };
     for (int f = Rahmen::kFelder - 1; f >= 0; --f) {
         auf("div", "Zahl_" + to_string(f), Ort::zahl(f),

@@ -86,7 +86,7 @@ test('a screen reader on the accessibility bus hears every cell, control and dia
   assert.equal(zellen[0], 'Feld 4, Stein 1, leer');
   assert.deepEqual(bedienelemente(start), ersteBedienelemente);
   assert.equal(start.filter((k) => k.rolle === 'table').length, 1);
-  assert.deepEqual(start.filter((k) => k.rolle === 'table row').length, 10);
+  assert.equal(start.filter((k) => k.rolle === 'table row').length, 10);
   assert.deepEqual(start.filter((k) => k.live).map((k) => [k.rolle, k.live, k.text]), [['status bar', 'polite', '']]);
   assert.ok(start.some((k) => k.rolle === 'heading' && k.name === 'Steinrahmen'), 'the heading');
 

@@ -40,11 +40,16 @@ def text(obj):
         return ""
 
 
+def lebend(attr, *namen):
+    """The politeness of the first of the attributes `namen` that is set, or None for "off"."""
+    live = next((attr[n] for n in namen if attr.get(n)), None)
+    return live if live != "off" else None
+
+
 def eingefuegt(event):
     if not event.type.startswith("object:text-changed:insert") or event.source is None:
         return
-    live = attribute(event.source).get("container-live") or attribute(event.source).get("live")
-    if live and live != "off" and event.any_data:
+    if lebend(attribute(event.source), "container-live", "live") and event.any_data:
         gesagt.append(event.any_data)
 
 
@@ -66,15 +71,14 @@ def dokument(titel):
 
 
 def knoten(obj, liste):
-    attr = attribute(obj)
-    live = attr.get("live")
+    live = lebend(attribute(obj), "live")
     liste.append({
         "rolle": obj.getRoleName(),
         "name": obj.name,
         "beschreibung": obj.description,
         "zustaende": sorted(pyatspi.stateToString(s) for s in obj.getState().getStates()),
-        "live": live if live and live != "off" else None,
-        "text": text(obj) if live and live != "off" else None,
+        "live": live,
+        "text": text(obj) if live else None,
     })
     for kind in obj:
         if kind is not None:
@@ -95,16 +99,13 @@ def antworten(frage):
             doc = dokument(titel)
             if doc is None:
                 return None
-            lebende[titel] = [k for k in pyatspi.findAllDescendants(doc, lambda a: a is not None and attribute(a).get("live", "off") != "off")]
+            lebende[titel] = pyatspi.findAllDescendants(doc, lambda a: a is not None and lebend(attribute(a), "live"))
         return [text(k) for k in lebende[titel]]
-    if "gesagt" in frage:
-        antwort = gesagt[:]
-        gesagt.clear()
-        return antwort
-    if "namen" in frage:
-        antwort = namen[:]
-        namen.clear()
-        return antwort
+    for name, liste in (("gesagt", gesagt), ("namen", namen)):
+        if name in frage:
+            antwort = liste[:]
+            liste.clear()
+            return antwort
     raise ValueError(f"unknown question {frage}")
 
 
