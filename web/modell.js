@@ -4,7 +4,9 @@
 // The model, loaded once and shared by every part of the page: the frame, a finger's gesture and the
 // keys, as objects over the binding's plain functions. This is the only module that knows those
 // functions and the buffer they share. It chooses between the model's two builds before it asks for
-// either, so that a browser fetches only the one it runs.
+// either, so that a browser fetches only the one it runs. It starts loading as soon as it runs and
+// awaits nothing itself, so that the inputs, loaded beside it, are wired meanwhile: its exports are
+// there once `geladen` has resolved.
 
 // Whether this browser compiles WebAssembly here: an older one refuses it under the page's policy
 // (it knows no 'wasm-unsafe-eval'), and a managed one may have it turned off.
@@ -29,25 +31,19 @@ async function ohneWasm() {
   return SteinrahmenJs();
 }
 
-const m = wasmErlaubt() ? await mitWasm().catch(ohneWasm) : await ohneWasm();
-
-// The buffer's word area, where words go both ways as UTF-8. The model's memory never grows (its
-// build does not let it), so views made once stay valid.
-const puffer = m._Bindung_Puffer();
+// The loaded model and its shared buffer, set once it has loaded.
+let m;
+let puffer;
+let worte;
+let satz;
 const lesen = new TextDecoder();
 const schreiben = new TextEncoder();
 const wort = (laenge) => lesen.decode(m.HEAPU8.subarray(puffer, puffer + laenge));
-// What the page needs to know of the model and of the buffer, from the binding.
-export const fakten = JSON.parse(wort(m._Bindung_Fakten()));
-const worte = m.HEAPU8.subarray(puffer, puffer + fakten.worte);
 // Writes a text into the word area, as much as fits: its length there in bytes, and whether it is whole.
 function hinein(text) {
   const { read, written } = schreiben.encodeInto(text, worte);
   return { laenge: written, ganz: read === text.length };
 }
-// The record of changes, a view of the buffer's record area that each call overwrites.
-const satz = new Int32Array(m.HEAPU8.buffer, puffer + fakten.satzOrt, fakten.satzLaenge);
-export const { Knopf, Taste } = fakten;
 
 // A frame: the model's handlers and queries under their own names. Modifier keys come as the DOM
 // event that holds them.
@@ -133,14 +129,33 @@ export function beruehrungAn(r) {
 
 export const neuerRahmen = () => rahmenAn(m._Rahmen_neu());
 
-// The page's frame, made with the start state that the page's HTML already shows: what the model's
-// first record of changes would name is drawn, so it is forgotten unread.
-export const rahmen = neuerRahmen();
-rahmen.aenderungenVerwerfen();
-export const beruehrung = beruehrungAn(rahmen);
-const tastaturZeiger = m._Tastatur_neu(rahmen.zeiger);
-export const tastatur = {
-  betreten: () => m._Tastatur_betreten(tastaturZeiger),
-  taste: (taste, e, wiederholt) => m._Tastatur_taste(tastaturZeiger, taste, e.shiftKey, e.ctrlKey, e.altKey, wiederholt),
-  fokus: () => m._Tastatur_fokus(tastaturZeiger),
-};
+// What the page needs to know of the model and of the buffer, from the binding; the page's frame,
+// made with the start state that the page's HTML already shows, so what the model's first record of
+// changes would name is drawn and forgotten unread; a finger's gesture and the keys on it.
+export let fakten;
+export let Knopf;
+export let Taste;
+export let rahmen;
+export let beruehrung;
+export let tastatur;
+
+export const geladen = (wasmErlaubt() ? mitWasm().catch(ohneWasm) : ohneWasm()).then((modul) => {
+  m = modul;
+  // The buffer's word area, where words go both ways as UTF-8, and its record area, which each call
+  // overwrites. The model's memory never grows (its build does not let it), so views made once stay
+  // valid.
+  puffer = m._Bindung_Puffer();
+  fakten = JSON.parse(wort(m._Bindung_Fakten()));
+  ({ Knopf, Taste } = fakten);
+  worte = m.HEAPU8.subarray(puffer, puffer + fakten.worte);
+  satz = new Int32Array(m.HEAPU8.buffer, puffer + fakten.satzOrt, fakten.satzLaenge);
+  rahmen = neuerRahmen();
+  rahmen.aenderungenVerwerfen();
+  beruehrung = beruehrungAn(rahmen);
+  const tastaturZeiger = m._Tastatur_neu(rahmen.zeiger);
+  tastatur = {
+    betreten: () => m._Tastatur_betreten(tastaturZeiger),
+    taste: (taste, e, wiederholt) => m._Tastatur_taste(tastaturZeiger, taste, e.shiftKey, e.ctrlKey, e.altKey, wiederholt),
+    fokus: () => m._Tastatur_fokus(tastaturZeiger),
+  };
+});

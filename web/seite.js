@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's model side, loaded once the inputs are wired: the model, a waiting new version's
-// take-over, the board the address or the tab kept, and then the held input let go. From then on
-// each input runs on the model, and the page shows, says, blinks and keeps what it did; the frame is
-// no longer busy.
+// The page's script: the inputs wired first, which hold what comes while the model loads; then the
+// model, a waiting new version's take-over, the board the address or the tab kept, and then the
+// held input let go. From then on each input runs on the model, and the page shows, says, blinks and
+// keeps what it did; the frame is no longer busy. The build bundles it with every module it imports
+// but the model's, so that the start is one file.
 
+import './eingaben.js';
 import { adresseHolen, adresseVormerken } from './adresse.js';
 import { ansagen } from './ansagen.js';
 import { blinkenNachfuehren } from './blinken.js';
@@ -19,6 +21,9 @@ import { neueVersionUebernehmen } from './uebernahme.js';
 import { vorwaermen } from './vorwaermen.js';
 import { zeichnen } from './zeichnen.js';
 
+// The model before a take-over: a new version's worker takes over only once the old one has answered
+// the page's fetches, and Chromium let the start's wait run out while the model's files were coming.
+await modell.geladen;
 await neueVersionUebernehmen();
 
 // A board in the address wins over the board the tab kept: it is what the user sees. Where it is one

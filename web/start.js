@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's start: the first script, which needs nothing of the model. It loads the page's modules,
-// the inputs first and then the model's side, or says in place of the frame why the page can't run,
-// and beside it when the start takes long. Every module is loaded, not imported, so
-// that this script runs whatever of them fails; it finds the frame itself for the same reason.
+// The page's start: the first module, which needs nothing of the model. It loads the page's script,
+// or says in place of the frame why the page can't run, and beside it when the start takes long. The
+// script is loaded, not imported, so that this one runs whatever of it fails; it finds the frame
+// itself for the same reason.
 
 const wurzel = document.getElementById('Steinrahmen');
 // Long enough for an old tablet on a slow network, short enough for a child who waits.
@@ -26,10 +26,6 @@ const neuGenug = typeof HTMLDialogElement === 'function' && window.CSS?.supports
 if (!neuGenug) {
   melden('Meldung_ZuAlt');
 } else {
-  // The frame is scaled once its inputs are wired, so that a frame that fits the window takes what a
-  // child does from then on; it is scaled too when they fail to load, so that the words fit.
-  const eingaben = import('./eingaben.js');
-  const skaliert = eingaben.catch(() => {}).then(() => import('./skalieren.js'));
   // A start still not done some seconds after the frame was drawn says so beside the frame and offers
   // to load the page again. The frame and what the child did meanwhile stay: should the page get
   // ready after all, the notice goes and all of it acts.
@@ -40,8 +36,7 @@ if (!neuGenug) {
   document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
   // A file that fails to load, a model that can't start and an exception before the frame is ready
   // all end here, in every browser.
-  Promise.all([eingaben, skaliert])
-    .then(() => import('./seite.js'))
+  import('./seite.js')
     .catch(() => melden('Meldung_NichtGeladen'))
     .finally(() => {
       clearTimeout(uhr);

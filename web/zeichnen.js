@@ -8,7 +8,6 @@
 import { fakten, rahmen, tastatur, zahlText } from './modell.js';
 import { aktivFarbe, bndln, brett, entBndln, stein, zahl } from './steuer.js';
 
-const marke = fakten.marke;
 // A stone's class names its colour, one for each colour selector.
 const farbKlassen = aktivFarbe.map((_, k) => `f${k + 1}`);
 let gezeigterFokus = -1;
@@ -24,7 +23,7 @@ function attribut(e, name, wert) {
 // Cell `zelle` of a change record of frame `r` on element `e`.
 function zelleZeigen(r, e, { index, farbe, markiert }) {
   farbKlassen.forEach((k, j) => e.classList.toggle(k, farbe === j + 1));
-  e.textContent = markiert ? marke : '';
+  e.textContent = markiert ? fakten.marke : '';
   e.setAttribute('aria-label', r.steinText(index));
 }
 

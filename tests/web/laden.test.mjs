@@ -70,18 +70,46 @@ describe('while the model loads', () => {
       umgebung.server.zurueckhalten = null;
     }
   });
+
+  test('the frame stands at its place and size from the first frame that shows it, before any module has run', async () => {
+    // A window of another shape than the frame's, so that the frame is scaled and centred.
+    const page = await umgebung.browser.neueSeite({ breite: startGroesse.breite * 2, hoehe: startGroesse.hoehe * 3 });
+    // Each frame before the page is ready notes where the frame stands, once its first control is
+    // parsed; the notes end with the frame at which the page is ready.
+    umgebung.server.erstesSkript = `${motorSkript}
+      window.pruefOrte = [];
+      const schauen = () => {
+        const r = document.getElementById('Steinrahmen')?.querySelector('h1') && document.getElementById('Steinrahmen').getBoundingClientRect();
+        if (r) window.pruefOrte.push([r.x, r.y, r.width, r.height].map(Math.round).join());
+        if (document.documentElement.dataset.bereit !== '1') requestAnimationFrame(schauen);
+      };
+      requestAnimationFrame(schauen);`;
+    umgebung.server.zurueckhalten = { pfade: ['/steinrahmen.js'], bis: warten(500) };
+    try {
+      await page.gehe(umgebung.adresse);
+      await bereit(page);
+      const orte = await page.auswerten(() => window.pruefOrte);
+      const [x, y, breite, hoehe] = orte[0].split(',').map(Number);
+      assert.deepEqual([breite, hoehe], [startGroesse.breite * 2, startGroesse.hoehe * 2].map(Math.round));
+      assert.deepEqual([x, y], [0, Math.round(startGroesse.hoehe / 2)]);
+      assert.deepEqual(new Set(orte), new Set([orte[0]]), 'the frame moved');
+    } finally {
+      umgebung.server.zurueckhalten = null;
+      await page.schliessen();
+    }
+  });
 });
 
 describe('an action that fails', () => {
   test('one held action that fails stops neither the rest of the held input nor the start, and is reported once', async () => {
     const page = await umgebung.browser.neueSeite(startGroesse);
     umgebung.server.erstesSkript = motorSkript;
-    // The planted failure: choosing a colour throws, in the colour selectors' module, which calls a
+    // The planted failure: choosing a colour throws, in the colour selectors' code, which calls a
     // handler the model lacks.
-    const knoepfe = readFileSync(join(site, 'knoepfe.js'), 'utf8');
+    const skript = readFileSync(join(site, 'seite.js'), 'utf8');
     const aufruf = '.AktivFarbe_Click(';
-    assert.ok(knoepfe.includes(aufruf));
-    umgebung.server.ersetzt.set('/knoepfe.js', knoepfe.replace(aufruf, '.AktivFarbe_Geplant('));
+    assert.equal(skript.split(aufruf).length, 2);
+    umgebung.server.ersetzt.set('/seite.js', skript.replace(aufruf, '.AktivFarbe_Geplant('));
     let freigeben;
     umgebung.server.zurueckhalten = { pfade: ['/steinrahmen.js', '/steinrahmen.wasm'], bis: new Promise((weiter) => (freigeben = weiter)) };
     try {
@@ -97,7 +125,7 @@ describe('an action that fails', () => {
       assert.equal((await page.fehlerLesen()).length, 1, JSON.stringify(await page.fehlerLesen()));
     } finally {
       umgebung.server.zurueckhalten = null;
-      umgebung.server.ersetzt.delete('/knoepfe.js');
+      umgebung.server.ersetzt.delete('/seite.js');
     }
   });
 });
@@ -166,13 +194,15 @@ const faelle = [
   { name: 'the WebAssembly damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.wasm': Buffer.from('kaputt') }, meldung: null },
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: 'WebAssembly refused and the JavaScript model missing', ...wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
-  // Each of the page's own modules, as the build wrote them; all but the first script, which says
-  // why, and the model's two builds above.
-  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js'].includes(d)).map((d) => ({
+  // Each of the page's own scripts, as the build wrote them; all but the first module, which says
+  // why, the model's two builds above, and the scaling, below.
+  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js', 'skalieren.js'].includes(d)).map((d) => ({
     name: `the page's ${d} missing`,
     fehlend: [`/${d}`],
     meldung: 'Meldung_NichtGeladen',
   })),
+  // The frame, not scaled to the window, still works.
+  { name: "the page's skalieren.js missing: the frame works unscaled", fehlend: ['/skalieren.js'], meldung: null },
   { name: 'the model loader damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.js': kaputt }, meldung: null },
   { name: 'the model loader damaged and the JavaScript model missing', ersetzt: { '/steinrahmen.js': kaputt }, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   {

@@ -209,21 +209,21 @@ describe('offline and updates', () => {
   test('a page still loading, with taps held, when another tab has a new version take over, runs its own version whole and keeps every tap', async () => {
     const alt = await klientOeffnen();
     // Version vier, whose worker gives a page started with "?langsam" a stand-in for its model's
-    // side, which loads the real one only once a newer version has taken over and is active: so the
+    // loader, which loads the real one only once a newer version has taken over and is active: so the
     // rest of that page's files are asked of the newer version's worker. (An old worker that held a file back
     // would hold back the take-over, which waits for it.)
     neueVersion('vier');
     const dienst = join(ordner, 'dienst.js');
     const anfang = "self.addEventListener('fetch', (e) => {\n  if (e.request.method !== 'GET') return;\n";
     const halten = `
-      if (e.request.url.includes('/seite.js?')) {
+      if (e.request.url.includes('/steinrahmen.js?')) {
         e.respondWith((async () => {
           if (!(await self.clients.get(e.clientId))?.url.includes('langsam')) return caches.match(e.request, { cacheName: CACHE, ignoreSearch: true });
           const echt = JSON.stringify(e.request.url + '&echt');
           const text = \`const d = navigator.serviceWorker;
             await new Promise((weiter) => d.addEventListener('controllerchange', weiter));
             while ((await d.getRegistration()).active?.state !== 'activated') await new Promise((weiter) => setTimeout(weiter, 50));
-            await import(\${echt});\`;
+            export default (await import(\${echt})).default;\`;
           return new Response(text, { headers: { 'Content-Type': 'text/javascript' } });
         })());
         return;
