@@ -124,6 +124,8 @@ document.documentElement.dataset.bereit = '1';
     mkdirSync(join(ordner, 'leer'));
     writeFileSync(join(ordner, 'leer', 'index.html'), '<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Leer</title></head><body><p>Leer</p></body></html>');
     console.log(`floor       the page's ${elemente} elements, static`);
+    // Its worker's install asks the server for every file: done before the bytes below are counted.
+    await page.evaluate(() => navigator.serviceWorker.ready);
     await page.close();
   }
   zeile(`site        ${(bytes / 1024).toFixed(1)} KB uncompressed, with WebAssembly  goal <= 250 KB`, bytes <= 250 * 1024);

@@ -100,14 +100,19 @@ const mitHeim = (page, heim) => ({ ...page, heim, neuerTab: async () => mitHeim(
 export const bereit = (page) => warteBis(page, () => document.documentElement.dataset.bereit === '1');
 
 // Goes to `url` without waiting for the page to load, as a child does not wait: resolves once the
-// frame is drawn and the page's first script has run (it scales the frame), however far its other
-// scripts are.
+// frame is drawn, scaled, and the page's script has wired the inputs, which holds what comes from
+// then on (seen by the box it adds for Ctrl+V to paste into), however far the model is.
 export async function losGehen(page, url) {
   await page.auswerten((ziel) => {
     location.href = ziel;
   }, url);
   // While the browser changes documents, a question to the page may fail: it is asked again.
-  await warteBis(page, () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true, undefined, 10000);
+  await warteBis(
+    page,
+    () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true && document.querySelector('body > textarea') !== null,
+    undefined,
+    10000,
+  );
 }
 
 // Until `fn(arg)` is true in the page; fails after `ms`. A question that fails while the page starts

@@ -22,7 +22,7 @@ const geholt = async (page) =>
     .filter((d) => !d.startsWith('.pruefung/'));
 
 describe('WebAssembly refused', () => {
-  test('the model runs as JavaScript, fetched alone: a click lays a stone, the dialog sets a count, a bundle completes', async () => {
+  test('the model runs as JavaScript, fetched without the WebAssembly: a click lays a stone, the dialog sets a count, a bundle completes', async () => {
     const vorher = umgebung.server.anfragen.length;
     const page = await seiteOeffnen(umgebung, wasmVerweigert);
     // The smallest module there is, which any browser that allows WebAssembly compiles.
@@ -35,13 +35,14 @@ describe('WebAssembly refused', () => {
     };
     assert.notEqual(await page.auswerten(kompiliert), true);
     assert.ok((await geholt(page)).includes('steinrahmen-js.js'));
-    // What the server sent for the start: neither the WebAssembly nor its loader. The page registers
-    // its worker once it is ready, and the worker then keeps every file of the site, both models
-    // among them: what comes from the worker's script on is the worker's.
+    // What the server sent for the start: not the WebAssembly (the page's HTML asks early for its
+    // small loader, which this browser then does not run). The page registers its worker once it is
+    // ready, and the worker then keeps every file of the site, both models among them: what comes
+    // from the worker's script on is the worker's.
     const angefragt = umgebung.server.anfragen.slice(vorher);
     const dienst = angefragt.indexOf('GET /dienst.js');
     const gesendet = dienst < 0 ? angefragt : angefragt.slice(0, dienst);
-    assert.deepEqual(gesendet.filter((a) => /^GET \/steinrahmen(\.js|\.wasm|-js\.js)$/.test(a)), ['GET /steinrahmen-js.js']);
+    assert.deepEqual(gesendet.filter((a) => /^GET \/steinrahmen(\.wasm|-js\.js)$/.test(a)), ['GET /steinrahmen-js.js']);
 
     await klick(page, 'Stein_5');
     assert.equal((await zustand(page)).inhalt[0][5], '1');
