@@ -4,10 +4,10 @@
 // The model, loaded once and shared by every part of the page: the frame, a finger's gesture and the
 // keys, as objects over the binding's plain functions. This is the only module that knows those
 // functions and the buffer they share. It chooses between the model's two builds before it asks for
-// either, so that a browser fetches only the one it runs (but for the WebAssembly build's small loader,
-// which the page's HTML asks for early). It starts loading as soon as it runs and
-// awaits nothing itself, so that the inputs, loaded beside it, are wired meanwhile: its exports are
-// there once `geladen` has resolved.
+// either, so that a browser fetches only the one it runs (but for the WebAssembly build's small
+// loader, which the page's HTML asks for early). It starts loading as soon as it runs and awaits
+// nothing itself, so that the inputs, loaded beside it, are wired meanwhile: its exports are there
+// once `geladen` has resolved.
 
 // Whether this browser compiles WebAssembly here: an older one refuses it under the page's policy
 // (it knows no 'wasm-unsafe-eval'), and a managed one may have it turned off.
