@@ -25,6 +25,10 @@ const neuGenug = typeof HTMLDialogElement === 'function' && window.CSS?.supports
 
 if (!neuGenug) {
   melden('Meldung_ZuAlt');
+} else if (!wurzel.style.transform) {
+  // The script that scales the frame, before it was drawn, failed to load, as any other file of the
+  // page may: a frame that may not fit the window is not offered.
+  melden('Meldung_NichtGeladen');
 } else {
   // A start still not done some seconds after the frame was drawn says so beside the frame and offers
   // to load the page again. The frame and what the child did meanwhile stay: should the page get

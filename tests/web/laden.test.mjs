@@ -195,14 +195,12 @@ const faelle = [
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: 'WebAssembly refused and the JavaScript model missing', ...wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   // Each of the page's own scripts, as the build wrote them; all but the first module, which says
-  // why, the model's two builds above, and the scaling, below.
-  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js', 'skalieren.js'].includes(d)).map((d) => ({
+  // why, and the model's two builds above.
+  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js'].includes(d)).map((d) => ({
     name: `the page's ${d} missing`,
     fehlend: [`/${d}`],
     meldung: 'Meldung_NichtGeladen',
   })),
-  // The frame, not scaled to the window, still works.
-  { name: "the page's skalieren.js missing: the frame works unscaled", fehlend: ['/skalieren.js'], meldung: null },
   { name: 'the model loader damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.js': kaputt }, meldung: null },
   { name: 'the model loader damaged and the JavaScript model missing', ersetzt: { '/steinrahmen.js': kaputt }, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   {
