@@ -57,7 +57,9 @@ programm_starten() {
 # time runs out.
 warte_bis() {
   local grenze
-  grenze=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e9 }')))
+  # %.0f, not %d: Debian's awk (mawk) prints no integer above 2^31 - 1 with %d, which cut every
+  # wait to 2.1 s.
+  grenze=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%.0f", s * 1e9 }')))
   shift
   until "$@"; do
     [ "$(date +%s%N)" -lt "$grenze" ] || return 1
