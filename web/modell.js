@@ -20,9 +20,24 @@ function wasmErlaubt() {
   }
 }
 
+// The WebAssembly is fetched and compiled from the moment this module runs, while the page's script
+// wires the inputs, not only once the loader has come and run; the loader is handed the compiled
+// module. A server that sends it under another type than WebAssembly's gets it compiled whole once
+// it is in, as the loader itself would.
 async function mitWasm() {
+  const kompiliert = fetch(new URL('./steinrahmen.wasm', import.meta.url)).then((antwort) =>
+    WebAssembly.compileStreaming(antwort.clone()).catch(async () => WebAssembly.compile(await antwort.arrayBuffer())),
+  );
   const { default: Steinrahmen } = await import('./steinrahmen.js');
-  return Steinrahmen();
+  const wasm = await kompiliert;
+  return new Promise((fertig, gescheitert) => {
+    Steinrahmen({
+      instantiateWasm: (importe, annehmen) => {
+        WebAssembly.instantiate(wasm, importe).then(annehmen, gescheitert);
+        return {};
+      },
+    }).then(fertig, gescheitert);
+  });
 }
 
 // The same model built as plain JavaScript, fetched only where WebAssembly is refused, or where its

@@ -30,6 +30,7 @@ const ERSTES_SKRIPT = '/.pruefung/erstes.js';
 // - `getrennt`: when true, every connection is dropped unanswered, as with no network;
 // - `erstesSkript`: a script that every HTML page runs first, before its own scripts, or '' for none;
 // - `fehlend`: paths answered with 404; `ersetzt`: paths answered with other content (a Map);
+// - `typen`: paths answered under another content type (a Map);
 // - `zurueckhalten`: { pfade, bis, angefangen }: those paths answered only once the promise `bis`
 //   has settled; with `angefangen`, the first half of each is sent at once, as from a network that
 //   stalls half-way;
@@ -65,7 +66,7 @@ export function dienen(ordner) {
       antwort.end('nicht gefunden');
       return;
     }
-    const art = arten[extname(datei)] ?? 'application/octet-stream';
+    const art = server.typen.get(pfad) ?? arten[extname(datei)] ?? 'application/octet-stream';
     // A classic script before the page's first script runs before any of its modules.
     if (server.erstesSkript && art.startsWith('text/html'))
       inhalt = String(inhalt).replace('<script', `<script src="${ERSTES_SKRIPT}"></script>\n<script`);
@@ -98,7 +99,7 @@ export function dienen(ordner) {
   return lauschen().then(({ s, adresse }) => {
     server = s;
     Object.assign(server, {
-      anfragen: [], gesendet: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), zurueckhalten: null, richtlinie: '',
+      anfragen: [], gesendet: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), typen: new Map(), zurueckhalten: null, richtlinie: '',
       neuerUrsprung: async () => (await lauschen()).adresse,
       schliessen: () => {
         for (const x of alle) {

@@ -83,4 +83,18 @@ describe('WebAssembly allowed', () => {
     assert.equal(versionen.size, 1, adressen.join(' '));
     assert.match([...versionen][0] ?? '', /^[0-9a-f]{16}$/);
   });
+
+  test('a server that sends the WebAssembly under another type: the page runs it all the same, not the JavaScript build', async () => {
+    umgebung.server.typen.set('/steinrahmen.wasm', 'application/octet-stream');
+    try {
+      const vorher = umgebung.server.anfragen.length;
+      const page = await seiteOeffnen(umgebung);
+      await klick(page, 'Stein_5');
+      assert.equal((await zustand(page)).inhalt[0][5], '1');
+      assert.ok((await geholt(page)).includes('steinrahmen.wasm'));
+      assert.deepEqual(umgebung.server.anfragen.slice(vorher).filter((a) => a.includes('steinrahmen-js')), []);
+    } finally {
+      umgebung.server.typen.delete('/steinrahmen.wasm');
+    }
+  });
 });
