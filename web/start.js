@@ -9,6 +9,8 @@
 const wurzel = document.getElementById('Steinrahmen');
 // Long enough for an old tablet on a slow network, short enough for a child who waits.
 const kLaedtNochMs = 10000;
+// Longer than an old tablet takes for its first paint of the frame.
+const kHintergrundMs = 1000;
 let gemeldet = false;
 
 // Says why in place of the frame, once.
@@ -38,9 +40,17 @@ if (!neuGenug) {
     laedtNoch.hidden = false;
   }, kLaedtNochMs);
   document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
+  // The page's script runs once the frame has been painted: run at once, where its files are at
+  // hand (a start from the service worker), it held the frame's first paint back by all it does. A
+  // tab in the background paints nothing and runs it after a moment.
+  const gezeichnet = new Promise((weiter) => {
+    requestAnimationFrame(() => setTimeout(weiter));
+    setTimeout(weiter, kHintergrundMs);
+  });
   // A file that fails to load, a model that can't start and an exception before the frame is ready
   // all end here, in every browser.
-  import('./seite.js')
+  gezeichnet
+    .then(() => import('./seite.js'))
     .catch(() => melden('Meldung_NichtGeladen'))
     .finally(() => {
       clearTimeout(uhr);

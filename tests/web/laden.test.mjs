@@ -100,6 +100,24 @@ describe('while the model loads', () => {
   });
 });
 
+describe('a start out of sight', () => {
+  test('a page loaded again in a tab in the background gets ready there, before it is shown', async () => {
+    const page = await umgebung.browser.neueSeite({ ...startGroesse, verbergbar: true });
+    umgebung.server.erstesSkript = motorSkript;
+    try {
+      await page.gehe(umgebung.adresse);
+      await bereit(page);
+      await page.verbergen();
+      await warteBis(page, () => document.visibilityState === 'hidden', undefined, 10000);
+      await page.auswerten(() => setTimeout(() => location.reload()));
+      await warteBis(page, () => document.documentElement.dataset.bereit !== '1', undefined, 10000);
+      await warteBis(page, () => document.visibilityState === 'hidden' && document.documentElement.dataset.bereit === '1', undefined, 10000);
+    } finally {
+      await page.schliessen();
+    }
+  });
+});
+
 describe('an action that fails', () => {
   test('one held action that fails stops neither the rest of the held input nor the start, and is reported once', async () => {
     const page = await umgebung.browser.neueSeite(startGroesse);
