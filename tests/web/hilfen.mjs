@@ -180,6 +180,12 @@ export async function eintippen(page, id, eingabe) {
 async function modellZustand(page, mitSeite = false) {
   return page.auswerten(async (mitSeite) => {
     const { rahmen, tastatur } = await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`);
+    // Where the model read is not the page's own, loaded one, what this document is and has loaded.
+    if (!rahmen) {
+      const geladen = performance.getEntriesByType('resource').map((e) => e.name.slice(e.name.lastIndexOf('/') + 1));
+      const wie = { seit: Math.round(performance.now()), bereit: document.documentElement.dataset.bereit ?? null, navigation: performance.getEntriesByType('navigation')[0]?.type, geladen };
+      throw new Error(`the model read is not loaded: ${JSON.stringify(wie)}`);
+    }
     const anzahlFelder = document.querySelectorAll('[id^="Zahl_"]').length;
     const felder = Array.from({ length: anzahlFelder }, (_, f) => f);
     const steine = document.querySelectorAll('[id^="Stein_"]').length;
