@@ -28,6 +28,8 @@ async function mitWasm() {
   const kompiliert = fetch(new URL('./steinrahmen.wasm', import.meta.url)).then((antwort) =>
     WebAssembly.compileStreaming(antwort.clone()).catch(async () => WebAssembly.compile(await antwort.arrayBuffer())),
   );
+  // Its failure is answered below, once the loader is in; should the loader fail first, no one asks.
+  kompiliert.catch(() => {});
   const { default: Steinrahmen } = await import('./steinrahmen.js');
   const wasm = await kompiliert;
   return new Promise((fertig, gescheitert) => {
