@@ -28,10 +28,7 @@ async function mitWasm() {
   const kompiliert = fetch(new URL('./steinrahmen.wasm', import.meta.url)).then((antwort) =>
     WebAssembly.compileStreaming(antwort.clone()).catch(async () => WebAssembly.compile(await antwort.arrayBuffer())),
   );
-  // Its failure is answered below, once the loader is in; should the loader fail first, no one asks.
-  kompiliert.catch(() => {});
-  const { default: Steinrahmen } = await import('./steinrahmen.js');
-  const wasm = await kompiliert;
+  const [{ default: Steinrahmen }, wasm] = await Promise.all([import('./steinrahmen.js'), kompiliert]);
   return new Promise((fertig, gescheitert) => {
     Steinrahmen({
       instantiateWasm: (importe, annehmen) => {
