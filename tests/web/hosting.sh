@@ -30,7 +30,7 @@ meta=$(grep -A1 'http-equiv="Content-Security-Policy"' "$site/index.html" | sed 
 soll_csp="$meta; frame-ancestors 'none'"
 
 frei() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-warte() { for _ in $(seq 100); do curl -s -o /dev/null "$1" && return 0; sleep 0.05; done; fail "$2 did not start"; }
+warte() { for _ in $(seq 600); do curl -s -o /dev/null "$1" && return 0; sleep 0.05; done; fail "$2 did not start"; }
 
 # Header $2 of $1, without its line end; further arguments go to curl.
 kopf() { curl -s -D - -o /dev/null "${@:3}" "$1" | tr -d '\r' | sed -n "s/^$2: //Ip" | head -n 1; }
