@@ -8,6 +8,7 @@ import { once } from 'node:events';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { setTimeout as warten } from 'node:timers/promises';
 
 import puppeteer from 'puppeteer-core';
 
@@ -279,8 +280,20 @@ async function seite(motor, page, tab, schliessen, context, benutzt) {
     gehe: async (url) => {
       await page.goto(url);
     },
+    // Puppeteer's reload may end before the new document stands: it also ends at a navigation within
+    // the document (the page rewrites its address for the board, at once when it is left) and at
+    // one aborted. The old document is marked, and the reload ends once a document without the mark
+    // stands.
     neuLaden: async () => {
+      await page.evaluate(() => {
+        window.__vorDemNeuLaden = true;
+      });
       await page.reload();
+      const ende = Date.now() + 30000;
+      while (!(await page.evaluate(() => window.__vorDemNeuLaden !== true).catch(() => false))) {
+        if (Date.now() > ende) throw new Error('the page did not load again within 30 s');
+        await warten(20);
+      }
     },
     adresse: async () => page.url(),
     auswerten: (fn, arg) => page.evaluate(fn, arg),
