@@ -8,7 +8,6 @@ import { once } from 'node:events';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { setTimeout as warten } from 'node:timers/promises';
 
 import puppeteer from 'puppeteer-core';
 
@@ -289,11 +288,8 @@ async function seite(motor, page, tab, schliessen, context, benutzt) {
         window.__vorDemNeuLaden = true;
       });
       await page.reload();
-      const ende = Date.now() + 30000;
-      while (!(await page.evaluate(() => window.__vorDemNeuLaden !== true).catch(() => false))) {
-        if (Date.now() > ende) throw new Error('the page did not load again within 30 s');
-        await warten(20);
-      }
+      // By interval, not by animation frame: a tab in the background runs none.
+      await page.waitForFunction(() => window.__vorDemNeuLaden !== true, { polling: 20, timeout: 30000 });
     },
     adresse: async () => page.url(),
     auswerten: (fn, arg) => page.evaluate(fn, arg),
