@@ -80,14 +80,13 @@ export function fuerDieDatei(ordner = () => site, { anfragenLesen = false, bus =
 // server sends with the page beside its own. `zuerst` is code that the page
 // runs before any of its own scripts, as an init script. `wieGebaut` serves the page exactly as the
 // build made it, which the service worker's integrity check needs: the test's own script is then not
-// put into it (so WebKit collects no page errors there). `verbergbar`: the page will be hidden and
-// shown again.
+// put into it (so WebKit collects no page errors there).
 export async function seiteOeffnen(
   umgebung,
-  { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false, verbergbar = false } = {},
+  { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false } = {},
 ) {
   const heim = await umgebung.server.neuerUrsprung();
-  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, verbergbar, nachnutzen: !umgebung.anfragenLesen }), heim);
+  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, nachnutzen: !umgebung.anfragenLesen }), heim);
   umgebung.server.richtlinie = richtlinie;
   umgebung.server.erstesSkript = wieGebaut ? '' : [motorSkript, zuerst].filter(Boolean).join('\n');
   await page.gehe(heim);

@@ -102,7 +102,7 @@ describe('while the model loads', () => {
 
 describe('a start out of sight', () => {
   test('a page loaded again in a tab in the background gets ready there, before it is shown', async () => {
-    const page = await umgebung.browser.neueSeite({ ...startGroesse, verbergbar: true });
+    const page = await umgebung.browser.neueSeite(startGroesse);
     umgebung.server.erstesSkript = motorSkript;
     try {
       await page.gehe(umgebung.adresse);

@@ -135,8 +135,8 @@ describe('offline and updates', () => {
   }
 
   // The page as built, reloaded once its worker is ready: a client of that worker.
-  async function klientOeffnen({ verbergbar = false } = {}) {
-    const page = await seiteOeffnen(umgebung, { wieGebaut: true, verbergbar });
+  async function klientOeffnen() {
+    const page = await seiteOeffnen(umgebung, { wieGebaut: true });
     await page.auswerten(() => navigator.serviceWorker.ready);
     const vorher = gefragt();
     await page.neuLaden();
@@ -155,7 +155,7 @@ describe('offline and updates', () => {
 
   test('a new version, found when the open page is shown again, runs whole at the next start while the old page stays open, and a half-done deploy is never installed', async () => {
     // Version one, its page kept open as a client of its worker.
-    const alt = await klientOeffnen({ verbergbar: true });
+    const alt = await klientOeffnen();
     assert.deepEqual(await version(alt), ganz('eins'));
 
     // Version two on the server, found by the open page's look for it: it waits.

@@ -47,8 +47,7 @@ export const chromiumStarten = (pfad = process.env.CHROMIUM ?? '/usr/bin/chromiu
 
 // The tests' pages open in Debian's headless shell of the same chromium: the full browser, even
 // headless, loads its own window's pages (the address bar's popup) beside each page and takes three
-// to four times the processor time. The shell has no tabs to switch, so a page that is hidden and
-// shown again opens in the full browser, started only then.
+// to four times the processor time.
 const chromiumShell = () => chromiumStarten(process.env.CHROMIUM_SHELL ?? '/usr/bin/chromium-headless-shell', ohneNetz);
 
 // Firefox's own forced colours, as its high-contrast setting makes them: its colours in place of the
@@ -160,23 +159,21 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
     motor === 'firefox'
       ? ((farben || umgebung ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben, umgebung)).browser)
       : await chromiumShell();
-  let voll = null;
   // The tab of a page opened `nachnutzen`, once closed, kept blank for the next such page: a new
   // context and tab took more processor time than the page itself. Not after a key: Tab may have
   // taken the focus out of the page, to the browser's own controls.
   const frei = [];
   return {
-    async neueSeite({ breite, hoehe, farben: schema = farben, verbergbar = false, nachnutzen = false }) {
+    async neueSeite({ breite, hoehe, farben: schema = farben, nachnutzen = false }) {
       // Firefox takes forced colours from its preferences only: such a page has a browser of its own.
       if (schema && !farben && motor === 'firefox') {
         const eigener = await starten(motor, { farben: schema });
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
-      const behalten = nachnutzen && !schema && !verbergbar;
+      const behalten = nachnutzen && !schema;
       const behaltener = behalten ? frei.pop() : undefined;
-      if (verbergbar && motor === 'chromium') voll ??= chromiumStarten(undefined, ohneNetz);
-      const context = behaltener?.context ?? (await (verbergbar && motor === 'chromium' ? await voll : browser).createBrowserContext());
+      const context = behaltener?.context ?? (await browser.createBrowserContext());
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
       const tab = async (vorhanden) => {
@@ -199,13 +196,13 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
           });
         }
         ++offen;
-        const benutzt = { tasten: false };
+        const benutzt = { tasten: false, verborgen: false };
         let zu = false;
         const schliessen = async () => {
           if (zu) return;
           zu = true;
           if (--offen > 0) await page.close();
-          else if (behalten && !benutzt.tasten) {
+          else if (behalten && !benutzt.tasten && !benutzt.verborgen) {
             // Blank, with no button held and at full speed, as a new tab is.
             for (const art of ['pageerror', 'console']) page.removeAllListeners(art);
             await page.goto('about:blank');
@@ -220,7 +217,6 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
     },
     schliessen: async () => {
       await browser.close();
-      await (await voll)?.close();
     },
   };
 }
@@ -262,6 +258,14 @@ function tastatur(motor, keyboard) {
       }),
     schreiben: (text) => keyboard.type(text),
   };
+}
+
+// The state of the window that holds a Chromium page: 'minimized' or 'normal'.
+async function fensterZustand(page, windowState) {
+  const cdp = await page.createCDPSession();
+  const { windowId } = await cdp.send('Browser.getWindowForTarget');
+  await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState } });
+  await cdp.detach();
 }
 
 async function seite(motor, page, tab, schliessen, context, benutzt) {
@@ -315,13 +319,17 @@ async function seite(motor, page, tab, schliessen, context, benutzt) {
     drosseln: motor === 'chromium' ? (faktor) => page.emulateCPUThrottling(faktor) : null,
     zugang: motor === 'chromium' ? await chromiumZugang(page) : null,
     neuerTab: tab,
-    // Another tab in front hides the page, as a child's switch to the camera does; the page's own
-    // tab in front again shows it.
+    // Hidden as a child's switch to the camera hides it, and shown again: in Chromium's shell, which
+    // has no tabs to switch, its window minimized and restored; in Firefox, another tab in front and
+    // then its own.
     verbergen: async () => {
+      benutzt.verborgen = true;
+      if (motor === 'chromium') return fensterZustand(page, 'minimized');
       davor = await context.newPage();
       await davor.bringToFront();
     },
     zeigen: async () => {
+      if (motor === 'chromium') return fensterZustand(page, 'normal');
       await page.bringToFront();
       await davor?.close();
       davor = null;
