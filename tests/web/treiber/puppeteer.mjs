@@ -161,7 +161,8 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
       : await chromiumShell();
   // The tab of a page opened `nachnutzen`, once closed, kept blank for the next such page: a new
   // context and tab took more processor time than the page itself. Not after a key: Tab may have
-  // taken the focus out of the page, to the browser's own controls.
+  // taken the focus out of the page, to the browser's own controls; nor once hidden: its window may
+  // still be minimized.
   const frei = [];
   return {
     async neueSeite({ breite, hoehe, farben: schema = farben, nachnutzen = false }) {
