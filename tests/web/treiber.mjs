@@ -26,11 +26,12 @@
 //   politeness of a live region, or null, and text what such a region says; null where the engine's
 //   automation can't read it.
 // A browser's `neueSeite({ breite, hoehe, farben, nachnutzen })` opens the page with the system's
-// forced colours on a 'light' or 'dark' scheme where `farben` says which. `nachnutzen` lets an engine open the page in the tab
-// (or session) of a page closed before it, in place of storage of its own: the caller vouches that
-// the page goes to an origin no page of this browser went to, and that nothing a page before it left
-// at work (its service worker) matters to the test. What an engine's automation can't do stands in
-// `fehlt`, with why, before any page is opened; an input that it can't make throws NichtMoeglich.
+// forced colours on a 'light' or 'dark' scheme where `farben` says which. `nachnutzen` lets an
+// engine open the page in the tab (or session) of a page closed before it, in place of storage of
+// its own: the caller vouches that the page goes to an origin no page of this browser went to, and
+// that nothing a page before it left at work (its service worker) matters to the test. What an
+// engine's automation can't do stands in `fehlt`, with why, before any page is opened; an input that
+// it can't make throws NichtMoeglich.
 
 export class NichtMoeglich extends Error {}
 
