@@ -43,6 +43,10 @@ constexpr int mehrWenigerOben(int hoehe)
 {
     return hoehe / 2;
 }
+// Where a finger lands on either arrow: a square of this side at the start size, reaching right of
+// the arrow and away from the seam between the two, which stays where they meet. 24 CSS pixels, the
+// least target a finger is given (WCAG 2.5.8), on a 1024-pixel-wide screen.
+constexpr int kPfeilZielPixel = 21;
 constexpr Twips bndln(int i)
 {
     return {9480 - 3120 * i, 2400, 495, 255};

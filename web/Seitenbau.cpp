@@ -64,9 +64,27 @@ std::string css(const Kontrast::Rgb& c)
     return s;
 }
 
-std::string pixel(int twips)
+// A length at the start size, in pixels, scaled by the factor that the page's script sets (--s).
+std::string skaliert(int pixel)
 {
-    return to_string(Ort::pixel(twips)) + "px";
+    return "calc(var(--s) * " + to_string(pixel) + "px)";
+}
+std::string skaliertTwips(int twips)
+{
+    return skaliert(Ort::pixel(twips));
+}
+
+// A box's width or height: it reaches one line's width (--linie) past its last pixel scaled, as the
+// desktop's controls do. Boxes that overlap by their one-pixel border in the table so share one line
+// at every scale, and a border is never thinner than a pixel, which a scaled one would be below the
+// start size, where an engine may round it away.
+std::string ausdehnung(int pixel)
+{
+    return "calc(var(--s) * " + to_string(pixel - 1) + "px + var(--linie))";
+}
+std::string ausdehnungTwips(int twips)
+{
+    return ausdehnung(Ort::pixel(twips));
 }
 
 // The page and its style sheet, written side by side.
@@ -112,25 +130,38 @@ void Seite::farben()
     stil_ << "}\n";
 }
 
-// The frame's start size, the spin buttons' split and the dialog's title bar, from the model's table.
+// The frame's size, the spin buttons' split, their arrows' targets and the dialog's title bar, from
+// the model's table. The frame's start size stands as its own rule, where the page's tests read it.
 void Seite::groessen()
 {
-    stil_ << "#Steinrahmen{width:" << pixel(Ort::fenster.breite) << ";height:" << pixel(Ort::fenster.hoehe) << "}\n";
+    const int breite = Ort::pixel(Ort::fenster.breite);
+    const int hoehe = Ort::pixel(Ort::fenster.hoehe);
+    stil_ << "#Steinrahmen{--breite:" << breite << ";--hoehe:" << hoehe << "}\n#Steinrahmen{width:" << skaliert(breite)
+          << ";height:" << skaliert(hoehe) << "}\n";
     const int pfeil = Ort::pixel(Ort::mehrWeniger(0).hoehe);
     const int oben = Ort::mehrWenigerOben(pfeil);
-    stil_ << ".mehrweniger .auf{top:0;height:" << oben << "px}.mehrweniger .ab{top:" << oben
-          << "px;height:" << pfeil - oben << "px}\n";
-    stil_ << "#Veraendern .titel{height:" << Ort::kTitelleistePixel << "px}\n";
-    stil_ << "#Veraendern{left:" << (Ort::pixel(Ort::fenster.breite) - Ort::pixel(Ort::vernd.breite) + 1) / 2
-          << "px;top:"
-          << (Ort::pixel(Ort::fenster.hoehe) - Ort::pixel(Ort::vernd.hoehe) - Ort::kTitelleistePixel + 1) / 2
-          << "px}\n#VerndForm{width:" << pixel(Ort::vernd.breite) << ";height:" << pixel(Ort::vernd.hoehe) << "}\n";
+    // The arrows in two rows that part at the split; the up arrow reaches its border's width past it.
+    // Where a finger lands on an arrow: a square reaching right of it and away from the seam, which
+    // stays where the two rows meet. Placed in the spin buttons' box, which has no border of its own
+    // to be counted in or not, as engines differ in a button's.
+    const int ziel = Ort::kPfeilZielPixel;
+    stil_ << ".mehrweniger{display:grid;grid-template-rows:" << skaliert(oben)
+          << " auto}.mehrweniger .auf{height:" << ausdehnung(oben)
+          << "}.mehrweniger .ab{height:" << ausdehnung(pfeil - oben) << "}\n";
+    stil_ << ".mehrweniger button::before{content:\"\";position:absolute;left:0;width:" << skaliert(ziel)
+          << ";height:" << skaliert(ziel) << "}.mehrweniger .auf::before{top:" << skaliert(oben - ziel)
+          << "}.mehrweniger .ab::before{top:" << skaliert(oben) << "}\n";
+    stil_ << "#Veraendern .titel{height:" << skaliert(Ort::kTitelleistePixel) << "}\n";
+    stil_ << "#Veraendern{left:" << skaliert((breite - Ort::pixel(Ort::vernd.breite) + 1) / 2)
+          << ";top:" << skaliert((hoehe - Ort::pixel(Ort::vernd.hoehe) - Ort::kTitelleistePixel + 1) / 2)
+          << "}\n#VerndForm{width:" << skaliertTwips(Ort::vernd.breite) << ";height:" << skaliertTwips(Ort::vernd.hoehe)
+          << "}\n";
 }
 
 void Seite::platz(const std::string& id, const Twips& t)
 {
-    stil_ << '#' << id << "{left:" << pixel(t.links) << ";top:" << pixel(t.oben) << ";width:" << pixel(t.breite)
-          << ";height:" << pixel(t.hoehe) << "}\n";
+    stil_ << '#' << id << "{left:" << skaliertTwips(t.links) << ";top:" << skaliertTwips(t.oben)
+          << ";width:" << ausdehnungTwips(t.breite) << ";height:" << ausdehnungTwips(t.hoehe) << "}\n";
 }
 
 void Seite::auf(const std::string& tag, const std::string& id, const Twips& t, const std::string& attribute)
@@ -159,13 +190,13 @@ bool Seite::zellen()
 {
     const Twips erste = Ort::stein(0, 0, 0);
     for (int f = 0; f < Rahmen::kFelder; ++f)
-        stil_ << ".sf" << f << "{left:" << pixel(Ort::stein(f, 0, 0).links) << "}";
+        stil_ << ".sf" << f << "{left:" << skaliertTwips(Ort::stein(f, 0, 0).links) << "}";
     for (int c = 0; c < Rahmen::kSpalten; ++c)
-        stil_ << ".ss" << c << "{margin-left:" << Ort::pixel(Ort::stein(0, 0, c).links) - Ort::pixel(erste.links)
-              << "px}";
+        stil_ << ".ss" << c
+              << "{margin-left:" << skaliert(Ort::pixel(Ort::stein(0, 0, c).links) - Ort::pixel(erste.links)) << "}";
     for (int z = 0; z < Rahmen::kZeilen; ++z)
-        stil_ << ".sz" << z << "{top:" << pixel(Ort::stein(0, z, 0).oben) << "}";
-    stil_ << "\n.stein{width:" << pixel(erste.breite) << ";height:" << pixel(erste.hoehe) << "}\n";
+        stil_ << ".sz" << z << "{top:" << skaliertTwips(Ort::stein(0, z, 0).oben) << "}";
+    stil_ << "\n.stein{width:" << ausdehnungTwips(erste.breite) << ";height:" << ausdehnungTwips(erste.hoehe) << "}\n";
 
     html_ << "<div" << attr("id", "Brett") << attr("role", "grid") << attr("aria-label", Texte::brett())
           << attr("tabindex", "0") << ">\n";

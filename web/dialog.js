@@ -77,8 +77,8 @@ dialog.addEventListener('keydown', (e) => {
 nachId('VerndForm').addEventListener('submit', (e) => e.preventDefault());
 
 // The title bar drags the dialog aside, with the mouse or a finger, as a window's does, so that the
-// cells under it can be reached; it stays inside the viewport. The frame is scaled as a whole, so a
-// move on the screen is a smaller or larger one in the frame.
+// cells under it can be reached; it stays inside the viewport. Its place is kept at the frame's start
+// size, so that it keeps its place in the frame when the frame is scaled again.
 const titel = dialog.querySelector('.titel');
 let ziehen = null;
 titel.addEventListener('pointerdown', (e) => {
@@ -90,11 +90,11 @@ titel.addEventListener('pointerdown', (e) => {
 titel.addEventListener('pointermove', (e) => {
   if (ziehen?.id !== e.pointerId) return;
   const { auf } = ziehen;
-  const s = wurzel.getBoundingClientRect().width / wurzel.offsetWidth;
+  const s = Number(wurzel.style.getPropertyValue('--s'));
   const x = Math.min(Math.max(auf.left + e.clientX - ziehen.x, 0), Math.max(window.innerWidth - auf.width, 0));
   const y = Math.min(Math.max(auf.top + e.clientY - ziehen.y, 0), Math.max(window.innerHeight - auf.height, 0));
-  dialog.style.left = `${ziehen.links + (x - auf.left) / s}px`;
-  dialog.style.top = `${ziehen.oben + (y - auf.top) / s}px`;
+  dialog.style.left = `calc(var(--s) * ${(ziehen.links + x - auf.left) / s}px)`;
+  dialog.style.top = `calc(var(--s) * ${(ziehen.oben + y - auf.top) / s}px)`;
 });
 const loslassen = (e) => {
   if (ziehen?.id === e.pointerId) ziehen = null;

@@ -27,7 +27,7 @@ const neuGenug = typeof HTMLDialogElement === 'function' && window.CSS?.supports
 
 if (!neuGenug) {
   melden('Meldung_ZuAlt');
-} else if (!wurzel.style.transform) {
+} else if (!wurzel.style.getPropertyValue('--s')) {
   // The script that scales the frame, before it was drawn, failed to load, as any other file of the
   // page may: a frame that may not fit the window is not offered.
   melden('Meldung_NichtGeladen');

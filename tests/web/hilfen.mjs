@@ -25,7 +25,7 @@ export const site = process.env.STEINRAHMEN_SITE ?? fileURLToPath(new URL('../..
 // model's table gives it.
 export const startGroesse = (() => {
   const css = readFileSync(join(site, 'rahmen.css'), 'utf8');
-  const [, breite, hoehe] = /#Steinrahmen\{width:(\d+)px;height:(\d+)px\}/.exec(css);
+  const [, breite, hoehe] = /#Steinrahmen\{--breite:(\d+);--hoehe:(\d+)\}/.exec(css);
   return { breite: Number(breite), hoehe: Number(hoehe) };
 })();
 
@@ -76,17 +76,17 @@ export function fuerDieDatei(ordner = () => site, { anfragenLesen = false, bus =
 
 // A new page at the frame, ready for input, on an origin of its own, whose address is its `heim`
 // (and that of every tab it opens); with `farben`, under the
-// system's forced colours on that scheme. `richtlinie` is a policy the
+// system's forced colours on that scheme; with `mobil`, in a phone's or tablet's viewport (see treiber.mjs). `richtlinie` is a policy the
 // server sends with the page beside its own. `zuerst` is code that the page
 // runs before any of its own scripts, as an init script. `wieGebaut` serves the page exactly as the
 // build made it, which the service worker's integrity check needs: the test's own script is then not
 // put into it (so WebKit collects no page errors there).
 export async function seiteOeffnen(
   umgebung,
-  { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false } = {},
+  { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false, mobil = null } = {},
 ) {
   const heim = await umgebung.server.neuerUrsprung();
-  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, nachnutzen: !umgebung.anfragenLesen }), heim);
+  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, mobil, nachnutzen: !umgebung.anfragenLesen }), heim);
   umgebung.server.richtlinie = richtlinie;
   umgebung.server.erstesSkript = wieGebaut ? '' : [motorSkript, zuerst].filter(Boolean).join('\n');
   await page.gehe(heim);
@@ -108,7 +108,7 @@ export async function losGehen(page, url) {
   // While the browser changes documents, a question to the page may fail: it is asked again.
   await warteBis(
     page,
-    () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true && document.querySelector('body > textarea') !== null,
+    () => document.getElementById('Steinrahmen')?.style.getPropertyValue('--s') !== '' && document.querySelector('body > textarea') !== null,
     undefined,
     10000,
   );

@@ -20,13 +20,15 @@
 //   still down after the step, `abbrechen()` takes them away as the platform does. `finger` is null
 //   where the engine's automation can't make touch; `abbrechen` likewise;
 // - `drosseln(faktor)`: the processor slowed that many times, or null where the engine can't;
-// - `bild()`: the viewport as PNG; `fehlerLesen()`: the page's uncaught errors and console errors
+// - `groesse(breite, hoehe)`: the viewport made that size, as a window's resize or a tablet turned;
+// - `bild()`: the viewport as PNG, in device pixels; `fehlerLesen()`: the page's uncaught errors and console errors
 //   (null where the engine can't collect them in this page);
 // - `zugang()`: the accessibility tree, as a list of { rolle, name, live, text }: live is the
 //   politeness of a live region, or null, and text what such a region says; null where the engine's
 //   automation can't read it.
-// A browser's `neueSeite({ breite, hoehe, farben, nachnutzen })` opens the page with the system's
-// forced colours on a 'light' or 'dark' scheme where `farben` says which. `nachnutzen` lets an
+// A browser's `neueSeite({ breite, hoehe, farben, nachnutzen, mobil })` opens the page with the system's
+// forced colours on a 'light' or 'dark' scheme where `farben` says which, and in a phone's or
+// tablet's viewport of `mobil.dichte` device pixels a CSS pixel where `mobil` is given. `nachnutzen` lets an
 // engine open the page in the tab (or session) of a page closed before it, in place of storage of
 // its own: the caller vouches that the page goes to an origin no page of this browser went to, and
 // that nothing a page before it left at work (its service worker) matters to the test. What an
@@ -46,6 +48,7 @@ const grenzen = {
     menuetaste: 'WebDriver BiDi has no key "ContextMenu"',
     zugang: 'WebDriver BiDi reads no accessibility tree',
     abbrechen: "WebDriver's actions have no cancelled touch: the platform's taking a finger away can't be made",
+    mobil: 'WebDriver BiDi emulates no mobile viewport',
   },
   webkit: {
     finger: "WebKitGTK's WebDriver sends touch actions as mouse events, so no real touch can be made",
@@ -54,6 +57,7 @@ const grenzen = {
     zugang: 'WebDriver reads no accessibility tree',
     farben: 'WebKitGTK offers its automation no forced colours',
     wiederholung: 'its automation marks no key press as a repeat',
+    mobil: "WebKitGTK's WebDriver emulates no mobile viewport",
     fehlerImGebauten: "WebDriver puts no script into a page, and the page served as built holds none of the test's to collect its errors",
     wasmRichtlinie: "WebKitGTK compiles WebAssembly under a policy without 'wasm-unsafe-eval'",
   },

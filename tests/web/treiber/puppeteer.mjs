@@ -165,14 +165,14 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
   // still be minimized.
   const frei = [];
   return {
-    async neueSeite({ breite, hoehe, farben: schema = farben, nachnutzen = false }) {
+    async neueSeite({ breite, hoehe, farben: schema = farben, nachnutzen = false, mobil = null }) {
       // Firefox takes forced colours from its preferences only: such a page has a browser of its own.
       if (schema && !farben && motor === 'firefox') {
         const eigener = await starten(motor, { farben: schema });
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
-      const behalten = nachnutzen && !schema;
+      const behalten = nachnutzen && !schema && !mobil;
       const behaltener = behalten ? frei.pop() : undefined;
       const context = behaltener?.context ?? (await browser.createBrowserContext());
       // Every tab of the context shares its storage; the context ends with its last tab.
@@ -186,7 +186,14 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
             if (!/DiscardedBrowsingContext|no such frame/.test(e.message)) throw e;
             return context.newPage();
           }));
-        await page.setViewport({ width: breite, height: hoehe, hasTouch: motor === 'chromium' });
+        // A phone's or tablet's viewport, as Chromium's device emulation makes it: the page's own
+        // viewport meta tag sets its width, and the browser may zoom out to what is wider.
+        await page.setViewport({
+          width: breite,
+          height: hoehe,
+          hasTouch: motor === 'chromium',
+          ...(mobil && { isMobile: true, deviceScaleFactor: mobil.dichte }),
+        });
         // Chromium emulates the system's forced colours for each page, through the DevTools protocol.
         if (schema && motor === 'chromium') {
           await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {
@@ -316,6 +323,7 @@ async function seite(motor, page, tab, schliessen, context, benutzt) {
     ),
     finger,
     bild: () => page.screenshot({ type: 'png' }),
+    groesse: (breite, hoehe) => page.setViewport({ ...page.viewport(), width: breite, height: hoehe }),
     // The processor slowed `faktor` times, as on an old tablet; Chromium's protocol only.
     drosseln: motor === 'chromium' ? (faktor) => page.emulateCPUThrottling(faktor) : null,
     zugang: motor === 'chromium' ? await chromiumZugang(page) : null,

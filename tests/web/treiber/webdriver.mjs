@@ -219,6 +219,11 @@ async function seite(sitzung, fenster, breite, hoehe) {
     neuLaden: () => rufen('POST', '/refresh', {}),
     verbergen: () => rufen('POST', '/window/minimize', {}),
     zeigen: () => groesse(),
+    groesse: (b, h) => {
+      breite = b;
+      hoehe = h;
+      return groesse();
+    },
     adresse: () => rufen('GET', '/url'),
     auswerten,
     maus: {
