@@ -8,6 +8,7 @@
 // but the model's, so that the start is one file.
 
 import './eingaben.js';
+import './nachholen.js';
 import { adresseHolen, adresseVormerken } from './adresse.js';
 import { ansagen } from './ansagen.js';
 import { blinkenNachfuehren } from './blinken.js';
