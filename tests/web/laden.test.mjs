@@ -11,7 +11,7 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  attribut, bereit, fuerDieDatei, site, startGroesse, klick, losGehen, mitte, rechteck, sichtbar, tabZu, text, wasmVerweigert,
+  attribut, bereit, fokus, fuerDieDatei, site, startGroesse, klick, losGehen, mitte, rechteck, sichtbar, tabZu, text, tippen, wasmVerweigert,
   warteBis, zeigtModell, zustand,
 } from './hilfen.mjs';
 import { dienen } from './dienen.mjs';
@@ -64,6 +64,47 @@ describe('while the model loads', () => {
       } else await page.maus.hoch();
       const soll = `1${'0'.repeat(10)}121${'0'.repeat(16)}${gehalten}`.padEnd(40, '0');
       assert.equal((await zustand(page)).inhalt[0].slice(0, 40), soll);
+      await zeigtModell(page);
+      assert.deepEqual(await page.fehlerLesen(), []);
+    } finally {
+      umgebung.server.zurueckhalten = null;
+    }
+  });
+
+  test("a tap and keys that come between the frame's first paint and the page's script take effect, each once, in order", async (t) => {
+    const page = await umgebung.browser.neueSeite(startGroesse);
+    umgebung.server.erstesSkript = motorSkript;
+    let freigeben;
+    umgebung.server.zurueckhalten = { pfade: ['/seite.js'], bis: new Promise((weiter) => (freigeben = weiter)) };
+    try {
+      await page.auswerten((ziel) => {
+        location.href = ziel;
+      }, umgebung.adresse);
+      // The frame drawn, scaled, and a frame painted since.
+      await warteBis(page, () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true, undefined, 10000);
+      await page.auswerten(() => new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter))));
+      // A stone laid at the fifth cell; then the keyboard enters the cells (the last stop of the Tab
+      // order) at the field's first, moves one on and lays one there. Any of them twice would show: a
+      // stone taken away again, a stone a cell further on, the focus gone on from the cells.
+      if (page.finger) await tippen(page, 'Stein_5');
+      else {
+        t.diagnostic(`${ohne('finger')}; a click stands in`);
+        await klick(page, 'Stein_5');
+      }
+      // A press on the cells takes no focus, as once the page's script runs.
+      assert.equal(await fokus(page), '');
+      await tabZu(page, 'Brett', 'Shift+Tab');
+      await page.tasten.druecken('ArrowRight');
+      await page.tasten.druecken('Space');
+      // All of it came before the page's script wired the inputs (the box it adds for Ctrl+V to
+      // paste into).
+      assert.equal(await page.auswerten(() => document.querySelector('body > textarea')), null);
+      freigeben();
+      await bereit(page);
+      const z = await zustand(page);
+      assert.equal(z.inhalt[0].slice(0, 10), '0100010000');
+      assert.equal(z.fokus, 1);
+      assert.equal(await fokus(page), 'Brett');
       await zeigtModell(page);
       assert.deepEqual(await page.fehlerLesen(), []);
     } finally {
