@@ -108,7 +108,7 @@ export async function losGehen(page, url) {
   // While the browser changes documents, a question to the page may fail: it is asked again.
   await warteBis(
     page,
-    () => document.getElementById('Steinrahmen')?.style.getPropertyValue('--s') !== '' && document.querySelector('body > textarea') !== null,
+    () => (document.getElementById('Steinrahmen')?.style.getPropertyValue('--s') ?? '') !== '' && document.querySelector('body > textarea') !== null,
     undefined,
     10000,
   );

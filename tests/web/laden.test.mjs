@@ -81,7 +81,7 @@ describe('while the model loads', () => {
         location.href = ziel;
       }, umgebung.adresse);
       // The frame drawn, scaled, and a frame painted since.
-      await warteBis(page, () => document.getElementById('Steinrahmen')?.style.transform.startsWith('translate') === true, undefined, 10000);
+      await warteBis(page, () => (document.getElementById('Steinrahmen')?.style.getPropertyValue('--s') ?? '') !== '', undefined, 10000);
       await page.auswerten(() => new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter))));
       // A stone laid at the fifth cell; then the keyboard enters the cells (the last stop of the Tab
       // order) at the field's first, moves one on and lays one there. Any of them twice would show: a
