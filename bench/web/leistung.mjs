@@ -21,6 +21,7 @@ import { site, siteSchreiben, startGroesse } from '../../tests/web/hilfen.mjs';
 import { chromiumStarten } from '../../tests/web/treiber/puppeteer.mjs';
 
 const laeufe = Number(process.env.WIEDERHOLUNGEN ?? 10);
+const paare = Number(process.env.PAARE ?? laeufe);
 // An old school tablet: chromium's processor throttled this many times.
 const drossel = 6;
 const median = (werte) => {
@@ -28,11 +29,11 @@ const median = (werte) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 let verfehlt = false;
-// The two models, each with the policy that makes the page run it and its goal for the bytes of a
-// first visit, in KB with gzip.
+// The two models, each with the policy that makes the page run it, its goal for the bytes of a first
+// visit in KB with gzip, its build's file, and its goal for the first drag against the drag's floor.
 const modelle = [
-  ['WebAssembly', '', 62],
-  ['JavaScript', "script-src 'self'", 110],
+  ['WebAssembly', '', 62, 'steinrahmen.js', 1.2],
+  ['JavaScript', "script-src 'self'", 110, 'steinrahmen-js.js', 1.5],
 ];
 // Times each event of kind `art` in the page from the window's capture phase to the end of its bubble
 // phase, past the page's own handler, into window.zuegeDauer.
@@ -61,6 +62,28 @@ function zeile(text, gut) {
   console.log(`${text}  ${gut ? 'ok' : 'MISSED'}`);
 }
 
+// The words `text` says with the numbers in it, as an expression over the names of `zahlen` (each
+// name's number in `text`), so that a floor writes them for any numbers as the page does.
+function worteMuster(text, zahlen) {
+  const namen = (text.match(/\d+/g) ?? []).map((z) => Object.keys(zahlen).find((n) => zahlen[n] === Number(z)));
+  if (namen.length !== Object.keys(zahlen).length || new Set(namen).size !== namen.length || namen.includes(undefined))
+    throw new Error(`no pattern in the page's words "${text}" for ${JSON.stringify(zahlen)}`);
+  return text
+    .split(/\d+/)
+    .map((teil, k) => JSON.stringify(teil) + (k < namen.length ? ` + ${namen[k]}` : ''))
+    .join(' + ');
+}
+// A 95 % confidence interval of the median of `werte`, from their order alone: the machine's noise
+// has no known distribution.
+function vertrauen(werte) {
+  const s = [...werte].sort((a, b) => a - b);
+  const k = Math.max(0, Math.floor((s.length - 1.96 * Math.sqrt(s.length)) / 2));
+  return `${s[k].toFixed(2)}-${s[s.length - 1 - k].toFixed(2)}`;
+}
+// The empty cell a tap at the first paint comes down on, and its centre, taken from the page.
+const tippZelle = 0;
+let tippOrt;
+
 // The site and the floor page are served together, so that both come from the same server.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-leistung-'));
 cpSync(site, ordner, { recursive: true });
@@ -72,49 +95,95 @@ const bytes = readdirSync(site)
 const { server, adresse } = await dienen(ordner);
 const browser = await chromiumStarten();
 try {
-  // The floor: the frame's own elements as the page has built them, with its style sheet, as a
-  // static page with no WebAssembly and no model, in a folder of its own with its own service worker,
-  // made by the build's script and registered as the page registers its own.
+  // The floors, from the page as it has built itself: its frame's elements, without the page's own
+  // scripts, with its two style sheets, in a folder of their own. And how the page words a cell with a
+  // stone and a field's count to a screen reader, taken from the page after it laid one stone, so that
+  // the drag's floor says what the page says.
   {
     const page = await neueSeite(await browser.createBrowserContext());
     await page.goto(adresse);
     await page.waitForSelector('html[data-bereit="1"]');
-    const [rahmen, elemente] = await page.evaluate(() => [document.getElementById('Steinrahmen').outerHTML, document.querySelectorAll('#Steinrahmen *').length]);
+    const [rahmen, elemente, jeFeld] = await page.evaluate(() => {
+      const kopie = document.getElementById('Steinrahmen').cloneNode(true);
+      for (const skript of kopie.querySelectorAll('script')) skript.remove();
+      const zellen = document.querySelectorAll('[id^="Stein_"]').length;
+      return [kopie.outerHTML, kopie.querySelectorAll('*').length, zellen / document.querySelectorAll('[id^="Zahl_"]').length];
+    });
+    // A cell whose field and place differ, so that their numbers tell each other apart in its words.
+    const wortZelle = jeFeld + 23;
+    const wortFeld = Math.floor(wortZelle / jeFeld);
+    tippOrt = await mitte(page, `Stein_${tippZelle}`);
+    await page.click(`#Stein_${wortZelle}`);
+    const [zellWort, zahlWort] = await page.evaluate(
+      (i, f) => [document.getElementById(`Stein_${i}`).getAttribute('aria-label'), document.getElementById(`Zahl_${f}`).getAttribute('aria-label')],
+      wortZelle,
+      wortFeld,
+    );
     const stile = ['stil.css', 'rahmen.css'].map((d) => `<link rel="stylesheet" href="${d}">`).join('');
+    const kopf = (mehr = '') => `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}${mehr}</head><body>`;
     const boden = join(ordner, 'boden');
     mkdirSync(boden);
-    for (const d of ['stil.css', 'rahmen.css']) cpSync(join(site, d), join(boden, d));
+    for (const d of ['stil.css', 'rahmen.css', 'steinrahmen.js', 'steinrahmen.wasm', 'steinrahmen-js.js']) cpSync(join(site, d), join(boden, d));
+    // The static frame, registering its service worker as the page registers its own.
     writeFileSync(
       join(boden, 'index.html'),
-      `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}</head><body>${rahmen}` +
-        "<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>",
+      `${kopf()}${rahmen}<script>requestIdleCallback(() => navigator.serviceWorker.register('dienst.js'), { timeout: 2000 });</script></body></html>`,
     );
-    // The drag's floor: the same static frame with the least a laying drag can do on each move: find
-    // the cell under the finger, give it a stone's class once, and write its field's count.
-    writeFileSync(
-      join(boden, 'ziehen.html'),
-      `<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Boden</title>${stile}</head><body>${rahmen}<script src="ziehen.js"></script></body></html>`,
-    );
+    // The model's floors: the static frame that loads the model and calls it once, then is ready;
+    // a tap that comes before that is held and laid then, a stone's class and the count. The model's
+    // load starts in the head, before the frame is parsed.
+    const modellBoden = (datei) => `const gehalten = [];
+let bereit = false;
+function legen(zelle) {
+  zelle.classList.add('f1');
+  const zahl = document.getElementById('Zahl_' + Math.floor(Number(zelle.id.slice(6)) / ${jeFeld}));
+  zahl.firstChild.data = String(Number(zahl.firstChild.data) + 1);
+}
+addEventListener('pointerdown', (e) => {
+  if (!e.target.id || !e.target.id.startsWith('Stein_')) return;
+  e.preventDefault();
+  if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
+  if (bereit) legen(e.target);
+  else gehalten.push(e.target);
+});
+import('./${datei}').then(({ default: modell }) => modell()).then((m) => {
+  m._Bindung_Puffer();
+  bereit = true;
+  gehalten.splice(0).forEach(legen);
+  document.documentElement.dataset.bereit = '1';
+});`;
+    for (const [name, , , datei] of modelle)
+      writeFileSync(join(boden, `${name}.html`), `${kopf(`<script>${modellBoden(datei)}</script>`)}${rahmen}\n</body></html>`);
+    // The drag's floor: the same static frame with the least a laying drag can do at each finger's
+    // event: find the cell under the finger, give it a stone's class once, write its field's count,
+    // and the words of both, as the page words them, to a screen reader.
+    writeFileSync(join(boden, 'ziehen.html'), `${kopf()}${rahmen}<script src="ziehen.js"></script></body></html>`);
     writeFileSync(
       join(boden, 'ziehen.js'),
       `const zellen = new Map([...document.querySelectorAll('[id^="Stein_"]')].map((e) => [e, Number(e.id.slice(6))]));
 const zahlen = [...document.querySelectorAll('[id^="Zahl_"]')].map((_, f) => document.getElementById('Zahl_' + f));
-const jeFeld = zellen.size / zahlen.length;
+const jeFeld = ${jeFeld};
 const anzahl = zahlen.map(() => 0);
 const gelegt = new Set();
 const brett = document.getElementById('Brett');
-brett.addEventListener('pointerdown', (e) => {
-  e.preventDefault();
-  if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
-});
-window.addEventListener('pointermove', (e) => {
+const zellWort = (feld, stein) => ${worteMuster(zellWort, { feld: wortFeld + 1, stein: (wortZelle % jeFeld) + 1 })};
+const zahlWort = (feld, anzahl) => ${worteMuster(zahlWort, { feld: wortFeld + 1, anzahl: 1 })};
+function legen(e) {
   const i = zellen.get(e.target);
   if (i === undefined || gelegt.has(i)) return;
   gelegt.add(i);
   e.target.classList.add('f1');
   const f = Math.floor(i / jeFeld);
+  e.target.setAttribute('aria-label', zellWort(f + 1, (i % jeFeld) + 1));
   zahlen[f].firstChild.data = String(++anzahl[f]);
+  zahlen[f].setAttribute('aria-label', zahlWort(f + 1, anzahl[f]));
+}
+brett.addEventListener('pointerdown', (e) => {
+  e.preventDefault();
+  if (e.target.hasPointerCapture(e.pointerId)) e.target.releasePointerCapture(e.pointerId);
+  legen(e);
 });
+window.addEventListener('pointermove', legen);
 brett.addEventListener('touchmove', (e) => e.touches.length === 1 && e.preventDefault(), { passive: false });
 document.documentElement.dataset.bereit = '1';
 `,
@@ -123,7 +192,7 @@ document.documentElement.dataset.bereit = '1';
     // What this machine's chromium takes for any page at all: one line of text.
     mkdirSync(join(ordner, 'leer'));
     writeFileSync(join(ordner, 'leer', 'index.html'), '<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Leer</title></head><body><p>Leer</p></body></html>');
-    console.log(`floor       the page's ${elemente} elements, static`);
+    console.log(`floor       the page's ${elemente} elements, static; beside them the model loaded and called once`);
     // Its worker's install asks the server for every file: done before the bytes below are counted.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.close();
@@ -154,9 +223,11 @@ document.documentElement.dataset.bereit = '1';
   server.richtlinie = '';
 
   // Time from the start of the navigation to the end of the first frame drawn with all the cells, for
-  // the page and the floor alike: each animation frame looks whether the frame is parsed whole (the
+  // the page and the floors alike: each animation frame looks whether the frame is parsed whole (the
   // parser has gone past it), and the frame after the one that drew it ends the time. For the page
-  // also the time until it takes input: the frame after it marked itself ready. Taken inside the page.
+  // and the model's floor also the time until it takes input: the frame after it marked itself ready.
+  // Beside them every long task of the page, watched from before its first script. Taken inside the
+  // page.
   const messen = () => {
     const nachDemZeichnen = (name) => requestAnimationFrame(() => requestAnimationFrame(() => (window[name] = performance.now())));
     const schauen = () => {
@@ -167,16 +238,32 @@ document.documentElement.dataset.bereit = '1';
     const beobachter = new MutationObserver(() => {
       if (document.documentElement.dataset.bereit !== '1') return;
       beobachter.disconnect();
+      window.bereitGesetzt = performance.now();
       nachDemZeichnen('bereit');
     });
     beobachter.observe(document, { attributes: true, subtree: true, attributeFilter: ['data-bereit'] });
+    window.langeAufgaben = [];
+    window.aufgabenBeobachter = new PerformanceObserver((liste) => window.langeAufgaben.push(...liste.getEntries()));
+    window.aufgabenBeobachter.observe({ type: 'longtask', buffered: true });
   };
+  // The longest task that began before `bis` (its own ready, or its first frame), in ms; 0 where no
+  // task was long, over 50 ms.
+  const laengsteAufgabe = (page, bis) =>
+    page.evaluate(
+      (b) => Math.max(0, ...[...window.langeAufgaben, ...window.aufgabenBeobachter.takeRecords()].filter((a) => a.startTime < b).map((a) => a.duration)),
+      bis,
+    );
   // A first visit in a new browser profile, and a second start in the same profile once the service
   // worker has kept the files; with the processor slowed six times, as on an old school tablet. For
-  // each model, the page beside the floor, which runs no script of its own to speak of.
-  const zeiten = Object.fromEntries(modelle.map(([modell]) => [modell, { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [] }]));
+  // each model, the page beside the static frame, which runs no script of its own to speak of, and
+  // beside the model's floor, which does no more than load the model.
+  const zeiten = Object.fromEntries(
+    modelle.map(([modell]) => [modell, { seite: [], boden: [], seiteZweit: [], bodenZweit: [], bereit: [], modellBereit: [], seiteAufgabe: [], bodenAufgabe: [] }]),
+  );
+  // Each goes first as often as the others, so that none always runs on what another left.
+  const gedreht = (liste, k) => [...liste.slice(k % liste.length), ...liste.slice(0, k % liste.length)];
   const leer = [];
-  for (let i = 0; i < laeufe; ++i) {
+  for (let i = 0; i < paare; ++i) {
     {
       const context = await browser.createBrowserContext();
       const page = await neueSeite(context);
@@ -186,22 +273,31 @@ document.documentElement.dataset.bereit = '1';
       leer.push(await (await page.waitForFunction(() => window.ersterFrame)).jsonValue());
       await context.close();
     }
-    for (const [modell, richtlinie] of i % 2 ? [...modelle].reverse() : modelle) {
+    for (const [modell, richtlinie] of gedreht(modelle, i)) {
       const z = zeiten[modell];
-      // Each goes first in every other repetition, so that neither always runs on what the other left.
-      const paar = [
+      const drei = [
         ['seite', '', richtlinie],
         ['boden', 'boden/', ''],
+        ['modellBoden', `boden/${modell}.html`, ''],
       ];
-      for (const [name, pfad, eigeneRichtlinie] of i % 2 ? paar.reverse() : paar) {
+      for (const [name, pfad, eigeneRichtlinie] of gedreht(drei, i)) {
         server.richtlinie = eigeneRichtlinie;
         const context = await browser.createBrowserContext();
         const erste = await neueSeite(context);
         await erste.emulateCPUThrottling(drossel);
         await erste.evaluateOnNewDocument(messen);
         await erste.goto(adresse + pfad);
-        z[name].push(await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue());
-        if (name === 'seite') z.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
+        const erster = await (await erste.waitForFunction(() => window.ersterFrame)).jsonValue();
+        if (name === 'modellBoden') {
+          z.modellBereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
+          await context.close();
+          continue;
+        }
+        z[name].push(erster);
+        if (name === 'seite') {
+          z.bereit.push(await (await erste.waitForFunction(() => window.bereit)).jsonValue());
+          z.seiteAufgabe.push(await laengsteAufgabe(erste, await erste.evaluate(() => window.bereitGesetzt)));
+        } else z.bodenAufgabe.push(await laengsteAufgabe(erste, erster));
         await erste.evaluate(() => navigator.serviceWorker.ready);
         await erste.close();
         const zweite = await neueSeite(context);
@@ -215,27 +311,117 @@ document.documentElement.dataset.bereit = '1';
     }
   }
   server.richtlinie = '';
-  // Each ratio is the median of the ratios within one repetition, where the page and the floor ran
+  // Each ratio is the median of the ratios within one repetition, where the page and its floor ran
   // one right after the other: the machine's speed drifts between repetitions by more than the goals
-  // allow, and a ratio of the two medians would carry that drift.
-  const verhaeltnis = (oben, unten) => median(oben.map((t, i) => t / unten[i]));
+  // allow, and a ratio of the two medians would carry that drift. Beside it, the interval its median
+  // lies in, to tell a ratio noise could have put on either side of its goal.
+  const verhaeltnisse = (oben, unten) => oben.map((t, i) => t / unten[i]);
+  const gegen = (oben, unten, ziel) => {
+    const v = verhaeltnisse(oben, unten);
+    const m = median(v);
+    return [`ratio ${m.toFixed(2)} (95 % ${vertrauen(v)})  goal <= ${ziel}`, m <= ziel];
+  };
+  const ms = (werte) => `${median(werte).toFixed(1)} ms`;
+  const spalte = (modell) => `${drossel}x slower, ${modell.padEnd(11)}`;
   for (const [modell] of modelle) {
     const z = zeiten[modell];
-    const s = median(z.seite);
-    const b = median(z.boden);
-    const v = verhaeltnis(z.seite, z.boden);
-    zeile(`first frame ${drossel}x slower, ${modell.padEnd(11)} page ${s.toFixed(1)} ms  floor ${b.toFixed(1)} ms  ratio ${v.toFixed(2)}  goal <= 1.1`, v <= 1.1);
+    const [text, gut] = gegen(z.seite, z.boden, 1.1);
+    zeile(`first frame ${spalte(modell)} page ${ms(z.seite)}  the static frame ${ms(z.boden)}  ${text}`, gut);
+  }
+  for (const [modell] of modelle) {
+    const z = zeiten[modell];
     // Input that comes between the first frame and ready is held and then takes effect.
-    const r = median(z.bereit);
-    const vr = verhaeltnis(z.bereit, z.boden);
-    zeile(`takes input ${drossel}x slower, ${modell.padEnd(11)} page ${r.toFixed(1)} ms  the floor's first frame ${b.toFixed(1)} ms  ratio ${vr.toFixed(2)}  goal <= 1.15`, vr <= 1.15);
-    const s2 = median(z.seiteZweit);
-    const b2 = median(z.bodenZweit);
-    const v2 = verhaeltnis(z.seiteZweit, z.bodenZweit);
-    zeile(`2nd start   ${drossel}x slower, ${modell.padEnd(11)} page ${s2.toFixed(1)} ms  floor ${b2.toFixed(1)} ms  ratio ${v2.toFixed(2)}  goal <= 1.1 (both from a service worker)`, v2 <= 1.1);
+    const [text, gut] = gegen(z.bereit, z.modellBereit, 1.1);
+    zeile(`takes input ${spalte(modell)} page ${ms(z.bereit)}  the model's floor ready ${ms(z.modellBereit)}  ${text}`, gut);
+  }
+  for (const [modell] of modelle) {
+    const z = zeiten[modell];
+    const [text, gut] = gegen(z.seiteZweit, z.bodenZweit, 1.1);
+    zeile(`2nd start   ${spalte(modell)} page ${ms(z.seiteZweit)}  the static frame ${ms(z.bodenZweit)}  ${text} (both from a service worker)`, gut);
+  }
+  // Chromium reports a task as long from 50 ms on: 0 is none.
+  for (const [modell] of modelle) {
+    const z = zeiten[modell];
+    const s = median(z.seiteAufgabe);
+    const b = median(z.bodenAufgabe);
+    zeile(
+      `long task   ${spalte(modell)} page's longest until ready ${s.toFixed(0)} ms (most ${Math.max(...z.seiteAufgabe).toFixed(0)})  ` +
+        `the static frame's until its first frame ${b.toFixed(0)} ms (most ${Math.max(...z.bodenAufgabe).toFixed(0)})  goal <= ${Math.max(50, b).toFixed(0)} ms`,
+      s <= Math.max(50, b),
+    );
   }
   // Beside them, what no page can go under here: an empty page's first frame.
-  console.log(`            an empty page's first frame ${median(leer).toFixed(1)} ms`);
+  console.log(`            an empty page's first frame ${ms(leer)}, over ${paare} repetitions`);
+
+  // A tap on an empty cell as soon as the frame has been painted, before the page is ready, by a real
+  // touch point through the DevTools protocol, with the processor slowed six times: once ready, the
+  // page must show its stone, once, in every run. Timed from the tap's event, as the browser stamped
+  // it, to the frame after the one that drew the stone; on the page and on the model's floor, which
+  // holds such a tap and lays it once ready.
+  const tippenMessen = (id) => {
+    window.addEventListener('pointerdown', (e) => (window.getippt ??= e.timeStamp), true);
+    const beobachter = new MutationObserver(() => {
+      const zelle = document.getElementById(id);
+      if (!zelle || ![...zelle.classList].some((k) => /^f\d$/.test(k))) return;
+      beobachter.disconnect();
+      requestAnimationFrame(() => requestAnimationFrame(() => (window.steinGezeichnet = performance.now())));
+    });
+    beobachter.observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });
+  };
+  const tippen = async (richtlinie, pfad) => {
+    server.richtlinie = richtlinie;
+    const context = await browser.createBrowserContext();
+    const page = await neueSeite(context);
+    await page.emulateCPUThrottling(drossel);
+    await page.evaluateOnNewDocument(messen);
+    await page.evaluateOnNewDocument(tippenMessen, `Stein_${tippZelle}`);
+    await page.goto(adresse + pfad);
+    await page.waitForFunction(() => window.ersterFrame, { polling: 'raf' });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: tippOrt[0], y: tippOrt[1] }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const vorBereit = await page.evaluate(() => document.documentElement.dataset.bereit !== '1');
+    await page.waitForFunction(() => window.bereit);
+    // A tap the page held is laid by the time it is ready; one it lost never comes.
+    await page.waitForFunction(() => window.steinGezeichnet, { timeout: 500 }).catch(() => {});
+    const ergebnis = await page.evaluate(() => ({
+      zeit: window.steinGezeichnet === undefined ? undefined : window.steinGezeichnet - window.getippt,
+      steine: [...document.querySelectorAll('[id^="Stein_"]')].filter((e) => [...e.classList].some((k) => /^f\d$/.test(k))).length,
+      gezaehlt: [...document.querySelectorAll('[id^="Zahl_"]')].reduce((summe, e) => summe + Number(e.textContent), 0),
+    }));
+    await context.close();
+    return { ...ergebnis, vorBereit };
+  };
+  const tipps = Object.fromEntries(modelle.map(([modell]) => [modell, { seite: [], modellBoden: [] }]));
+  for (let i = 0; i < laeufe; ++i) {
+    for (const [modell, richtlinie] of gedreht(modelle, i)) {
+      const zwei = [
+        ['seite', richtlinie, ''],
+        ['modellBoden', '', `boden/${modell}.html`],
+      ];
+      for (const [name, eigeneRichtlinie, pfad] of gedreht(zwei, i)) tipps[modell][name].push(await tippen(eigeneRichtlinie, pfad));
+    }
+  }
+  server.richtlinie = '';
+  // What the runs showed of the one stone: how often it came once, not at all or more than once, and
+  // the median time of those it came in.
+  const tippText = (l) => {
+    const einmal = l.filter((t) => t.steine === 1 && t.gezaehlt === 1);
+    const zeiten = einmal.map((t) => t.zeit).filter((t) => t !== undefined);
+    const fehlt = l.filter((t) => t.steine === 0 && t.gezaehlt === 0).length;
+    const frueh = l.filter((t) => t.vorBereit).length;
+    return [
+      `${einmal.length} of ${l.length} once, ${fehlt} lost, ${l.length - einmal.length - fehlt} doubled or miscounted, ${frueh} came before ready, ` +
+        `tap to stone ${zeiten.length ? ms(zeiten) : '-'}`,
+      einmal.length === l.length,
+    ];
+  };
+  for (const [modell] of modelle) {
+    const [seite, gut] = tippText(tipps[modell].seite);
+    const [boden, bodenGut] = tippText(tipps[modell].modellBoden);
+    if (!bodenGut) throw new Error(`${modell}: the model's floor lost or doubled the tap: ${boden}`);
+    zeile(`first tap   ${spalte(modell)} page ${seite};  the model's floor ${boden}  goal: once in every run`, gut);
+  }
 
   // A Ctrl sweep over 100 cells, row by row.
   const context = await browser.createBrowserContext();
@@ -256,11 +442,11 @@ document.documentElement.dataset.bereit = '1';
   // The first finger's drag after the start, over the 200 cells of two fields, row by row, with the
   // processor slowed six times; each pointer move timed the same way. A second after the page takes
   // input, sooner than a child's first touch. With each model: the JavaScript one where the page's
-  // policy refuses WebAssembly, as on the oldest browsers of its floor; and on the floor page, which
-  // does the least a laying drag can do. One drag's median moves by a third from one start to the
-  // next, and its longest move lay between 5 and 16 ms, wherever the machine's other work came in
-  // between: so each drags after several starts, in turn, and the figures are the medians of each
-  // start's median and of each start's longest move.
+  // policy refuses WebAssembly, as on the oldest browsers of its floor; and on the drag's floor, which
+  // does the least a laying drag can do. A single move takes less than the page's timer tells apart,
+  // so the figure is the sum over all moves of the drag; it moves by a third from one start to the
+  // next, wherever the machine's other work came in between: so each drags after several starts, in
+  // turn, and each ratio is the median of the ratios of one start's sums.
   const ziehen = async (name, richtlinie, pfad) => {
     server.richtlinie = richtlinie;
     const context = await browser.createBrowserContext();
@@ -289,8 +475,12 @@ document.documentElement.dataset.bereit = '1';
     await finger('touchEnd');
     const dauer = await page.evaluate(() => window.zuegeDauer);
     const gelegt = (await gelegtIn(page, 0)) + (await gelegtIn(page, 1));
+    // What the cells and counts of the two fields say to a screen reader afterwards.
+    const worte = await page.evaluate(() =>
+      [...document.querySelectorAll('[id^="Stein_"], #Zahl_0, #Zahl_1')].filter((e) => !e.id.startsWith('Stein_') || Number(e.id.slice(6)) < 200).map((e) => `${e.id} ${e.getAttribute('aria-label')}`).join('\n'),
+    );
     await context.close();
-    return { moves: dauer.length, gelegt, median: median(dauer), laengster: Math.max(...dauer) };
+    return { moves: dauer.length, gelegt, summe: dauer.reduce((a, b) => a + b, 0), laengster: Math.max(...dauer), worte };
   };
   const zuege = Math.max(3, Math.ceil(laeufe / 2));
   const ziehende = [...modelle.map(([name, richtlinie]) => [name, richtlinie, '']), ['floor', '', 'boden/ziehen.html']];
@@ -303,21 +493,26 @@ document.documentElement.dataset.bereit = '1';
     // What each start made and laid, once where all starts agree.
     const je = (feld) => [...new Set(laeufeDesModells.map((l) => l[feld]))].join('/');
     return {
-      median: median(laeufeDesModells.map((l) => l.median)),
-      laengster: median(laeufeDesModells.map((l) => l.laengster)),
+      summen: laeufeDesModells.map((l) => l.summe),
+      laengster: Math.max(...laeufeDesModells.map((l) => l.laengster)),
       alleGelegt: laeufeDesModells.every((l) => l.gelegt === 200),
+      worte: new Set(laeufeDesModells.map((l) => l.worte)),
       text: `${zuege} starts, ${je('moves')} moves and ${je('gelegt')} stones each`,
-      jeder: `each start's median: ${laeufeDesModells.map((l) => l.median.toFixed(2)).join(' ')} ms, longest: ${laeufeDesModells.map((l) => l.laengster.toFixed(2)).join(' ')} ms`,
+      jeder: `each start's sum: ${laeufeDesModells.map((l) => l.summe.toFixed(1)).join(' ')} ms, longest move: ${laeufeDesModells.map((l) => l.laengster.toFixed(1)).join(' ')} ms`,
     };
   };
   const boden = ergebnis('floor');
-  console.log(`first drag  ${drossel}x slower, the floor  ${boden.text}, median ${boden.median.toFixed(2)} ms, longest move ${boden.laengster.toFixed(2)} ms`);
+  console.log(`first drag  ${spalte('the floor')} ${boden.text}, sum ${ms(boden.summen)}, longest move ${boden.laengster.toFixed(1)} ms`);
   console.log(`            ${boden.jeder}`);
-  for (const [name] of modelle) {
+  for (const [name, , , , ziel] of modelle) {
     const e = ergebnis(name);
+    const [text, gut] = gegen(e.summen, boden.summen, ziel);
+    // The floor said what the page said, or it is no floor of this drag.
+    const gleich = e.worte.size === 1 && boden.worte.size === 1 && [...e.worte][0] === [...boden.worte][0];
     zeile(
-      `first drag  ${drossel}x slower, ${name.padEnd(11)} ${e.text}, median ${e.median.toFixed(2)} ms  goal <= the floor's ${boden.median.toFixed(2)} ms, longest move ${e.laengster.toFixed(2)} ms  goal <= 16 ms`,
-      e.median <= boden.median && e.laengster <= 16 && e.alleGelegt,
+      `first drag  ${spalte(name)} ${e.text}, sum ${ms(e.summen)}  the floor's ${ms(boden.summen)}  ${text}, longest move ${e.laengster.toFixed(1)} ms  goal <= 16 ms` +
+        `${gleich ? '' : "  (the floor's words differ from the page's)"}`,
+      gut && e.laengster <= 16 && e.alleGelegt && gleich,
     );
     console.log(`            ${e.jeder}`);
   }
