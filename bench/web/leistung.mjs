@@ -4,12 +4,14 @@
 // The web page's costs beside their floors, measured in one run in Debian's chromium: the size of the
 // site, and the bytes a first visit takes over the wire with each model; with the processor slowed six
 // times as on an old tablet, the time from navigation to the first frame with every cell drawn, at a
-// first visit and at a second start from the service worker, each against a bare page with the same
-// elements (served by the same kind of service worker), interleaved, and the time until the page
-// takes input, against the bare page's first frame, with each model; the handling time of one pointer
-// move during a Ctrl sweep, and, slowed, during the first finger's drag after the start, with each
-// model, against a bare page that does the least a drag can. Prints one line per figure with its
-// goal; exits non-zero when a goal is missed.
+// first visit and at a second start from the service worker, each against a static page with the
+// same frame (served by the same kind of service worker), in interleaved pairs; the time until the
+// page takes input against a floor that loads the model and calls it once; the longest task until
+// ready against the static page's; a tap at the first paint, which must lay its stone once, timed to
+// the stone beside that floor; the handling time of one pointer move during a Ctrl sweep, and, slowed,
+// the sum over the moves of the first finger's drag after the start, against a floor that does the
+// least a drag can. Both models side by side. Prints one line per figure with its goal; exits
+// non-zero when a goal is missed.
 
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -21,7 +23,9 @@ import { site, siteSchreiben, startGroesse } from '../../tests/web/hilfen.mjs';
 import { chromiumStarten } from '../../tests/web/treiber/puppeteer.mjs';
 
 const laeufe = Number(process.env.WIEDERHOLUNGEN ?? 10);
-const paare = Number(process.env.PAARE ?? laeufe);
+// The start's figures over three times as many pairs: one pair's ratio of first frames spreads over a
+// quartile range of about 0.12 here, and 30 pairs put the median within some 0.035 of where more would.
+const paare = 3 * laeufe;
 // An old school tablet: chromium's processor throttled this many times.
 const drossel = 6;
 const median = (werte) => {
@@ -355,10 +359,17 @@ document.documentElement.dataset.bereit = '1';
 
   // A tap on an empty cell as soon as the frame has been painted, before the page is ready, by a real
   // touch point through the DevTools protocol, with the processor slowed six times: once ready, the
-  // page must show its stone, once, in every run. Timed from the tap's event, as the browser stamped
-  // it, to the frame after the one that drew the stone; on the page and on the model's floor, which
-  // holds such a tap and lays it once ready.
+  // page must show its stone, once, in every run. Painted is the page's own rule, a task after the
+  // animation frame that drew the whole frame; the page calls out then, since a poll from outside
+  // waits on the page's busy thread. Timed from the tap's event, as the browser stamped it, to the
+  // frame after the one that drew the stone; on the page and on the model's floor, which holds such
+  // a tap and lays it once ready.
   const tippenMessen = (id) => {
+    const schauen = () => {
+      if (document.getElementById('Steinrahmen')?.nextSibling) requestAnimationFrame(() => setTimeout(() => window.gemalt()));
+      else requestAnimationFrame(schauen);
+    };
+    requestAnimationFrame(schauen);
     window.addEventListener('pointerdown', (e) => (window.getippt ??= e.timeStamp), true);
     const beobachter = new MutationObserver(() => {
       const zelle = document.getElementById(id);
@@ -374,23 +385,29 @@ document.documentElement.dataset.bereit = '1';
     const page = await neueSeite(context);
     await page.emulateCPUThrottling(drossel);
     await page.evaluateOnNewDocument(messen);
+    let gemalt;
+    const gezeichnet = new Promise((weiter) => (gemalt = weiter));
+    await page.exposeFunction('gemalt', () => gemalt());
     await page.evaluateOnNewDocument(tippenMessen, `Stein_${tippZelle}`);
-    await page.goto(adresse + pfad);
-    await page.waitForFunction(() => window.ersterFrame, { polling: 'raf' });
+    // Not awaited: the navigation ends with the load event, which may come after the first paint.
+    const navigation = page.goto(adresse + pfad);
+    await gezeichnet;
     const cdp = await page.createCDPSession();
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: tippOrt[0], y: tippOrt[1] }] });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    const vorBereit = await page.evaluate(() => document.documentElement.dataset.bereit !== '1');
+    await navigation;
     await page.waitForFunction(() => window.bereit);
     // A tap the page held is laid by the time it is ready; one it lost never comes.
     await page.waitForFunction(() => window.steinGezeichnet, { timeout: 500 }).catch(() => {});
     const ergebnis = await page.evaluate(() => ({
       zeit: window.steinGezeichnet === undefined ? undefined : window.steinGezeichnet - window.getippt,
+      nachDemFrame: window.getippt - window.ersterFrame,
+      vorBereit: window.getippt < window.bereitGesetzt,
       steine: [...document.querySelectorAll('[id^="Stein_"]')].filter((e) => [...e.classList].some((k) => /^f\d$/.test(k))).length,
       gezaehlt: [...document.querySelectorAll('[id^="Zahl_"]')].reduce((summe, e) => summe + Number(e.textContent), 0),
     }));
     await context.close();
-    return { ...ergebnis, vorBereit };
+    return ergebnis;
   };
   const tipps = Object.fromEntries(modelle.map(([modell]) => [modell, { seite: [], modellBoden: [] }]));
   for (let i = 0; i < laeufe; ++i) {
@@ -410,8 +427,9 @@ document.documentElement.dataset.bereit = '1';
     const zeiten = einmal.map((t) => t.zeit).filter((t) => t !== undefined);
     const fehlt = l.filter((t) => t.steine === 0 && t.gezaehlt === 0).length;
     const frueh = l.filter((t) => t.vorBereit).length;
+    const nach = median(l.map((t) => t.nachDemFrame));
     return [
-      `${einmal.length} of ${l.length} once, ${fehlt} lost, ${l.length - einmal.length - fehlt} doubled or miscounted, ${frueh} came before ready, ` +
+      `${einmal.length} of ${l.length} once, ${fehlt} lost, ${l.length - einmal.length - fehlt} doubled or miscounted, ${frueh} came before ready (${nach.toFixed(0)} ms after the first frame's mark), ` +
         `tap to stone ${zeiten.length ? ms(zeiten) : '-'}`,
       einmal.length === l.length,
     ];
