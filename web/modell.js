@@ -5,8 +5,9 @@
 // keys, as objects over the binding's plain functions. This is the only module that knows those
 // functions and the buffer they share. It chooses between the model's two builds before it asks for
 // either, so that a browser fetches only the one it runs (but for the WebAssembly build's small
-// loader, which the page's HTML asks for early). It starts loading as soon as it runs and awaits
-// nothing itself, so that the inputs, loaded beside it, are wired meanwhile: its exports are there
+// loader, which the page's HTML asks for early). The page's first module imports it at once, so
+// that it loads beside the frame's parse and first paint; it awaits nothing of the page's itself but
+// for the JavaScript build (below), so that the inputs are wired meanwhile: its exports are there
 // once `geladen` has resolved.
 
 // Whether this browser compiles WebAssembly here: an older one refuses it under the page's policy
@@ -40,8 +41,14 @@ async function mitWasm() {
 }
 
 // The same model built as plain JavaScript, fetched only where WebAssembly is refused, or where its
-// WebAssembly build fails.
+// WebAssembly build fails. Its evaluation takes longer than the frame's first paint may wait, where
+// the WebAssembly build's compile takes none of the page's thread: it loads once the page's script,
+// which runs after that paint, lets it.
+let jsLassen;
+const jsErlaubt = new Promise((weiter) => (jsLassen = weiter));
+export const jsModellLaden = () => jsLassen();
 async function ohneWasm() {
+  await jsErlaubt;
   const { default: SteinrahmenJs } = await import('./steinrahmen-js.js');
   return SteinrahmenJs();
 }

@@ -40,6 +40,10 @@ if (!neuGenug) {
     laedtNoch.hidden = false;
   }, kLaedtNochMs);
   document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
+  // The model starts loading at once, beside the frame's parse and first paint: the WebAssembly's
+  // fetch and compile take no time of the page's own thread. A model that fails to load fails the
+  // page's script below, which says so.
+  import('./modell.js').catch(() => {});
   // The page's script runs once the frame has been painted: run at once, where its files are at
   // hand (a start from the service worker), it held the frame's first paint back by all it does. A
   // tab in the background paints nothing and runs it after a moment.
