@@ -20,10 +20,22 @@ function attribut(e, name, wert) {
   if (e.getAttribute(name) !== wert) e.setAttribute(name, wert);
 }
 
+// What each cell element shows, as last drawn, so that a redraw changes only what differs there: a
+// class changed in vain costs the browser more than the model's whole move on a drag. A cell not
+// drawn yet shows what the page's HTML, made from the model's start, gives it: an empty cell.
+const gezeigt = new WeakMap();
+const leer = { farbe: 0, markiert: false };
+
 // Cell `zelle` of a change record of frame `r` on element `e`.
-function zelleZeigen(r, e, { index, farbe, markiert }) {
-  farbKlassen.forEach((k, j) => e.classList.toggle(k, farbe === j + 1));
-  e.textContent = markiert ? fakten.marke : '';
+function zelleZeigen(r, e, zelle) {
+  const { index, farbe, markiert } = zelle;
+  const vorher = gezeigt.get(e) ?? leer;
+  if (vorher.farbe !== farbe) {
+    if (vorher.farbe) e.classList.remove(farbKlassen[vorher.farbe - 1]);
+    if (farbe) e.classList.add(farbKlassen[farbe - 1]);
+  }
+  if (vorher.markiert !== markiert) e.textContent = markiert ? fakten.marke : '';
+  gezeigt.set(e, zelle);
   e.setAttribute('aria-label', r.steinText(index));
 }
 
