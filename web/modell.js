@@ -21,14 +21,24 @@ function wasmErlaubt() {
   }
 }
 
-// The WebAssembly is fetched and compiled from the moment this module runs, while the page's script
-// wires the inputs, not only once the loader has come and run; the loader is handed the compiled
-// module. A server that sends it under another type than WebAssembly's gets it compiled whole once
-// it is in, as the loader itself would.
+// What of the model's load runs on the page's own thread (a build's evaluation, the model's start)
+// waits until the page's script, which runs after the frame's first paint, lets it go: before, it
+// would hold that paint back.
+let weiterLassen;
+const weiter = new Promise((w) => (weiterLassen = w));
+export const modellLaden = () => weiterLassen();
+
+// The WebAssembly is fetched and compiled from the moment this module runs, beside the frame's first
+// paint, on threads of the browser's own; the loader is handed the compiled module. A server that
+// sends it under another type than WebAssembly's gets it compiled whole once it is in, as the loader
+// itself would.
 async function mitWasm() {
   const kompiliert = fetch(new URL('./steinrahmen.wasm', import.meta.url)).then((antwort) =>
     WebAssembly.compileStreaming(antwort.clone()).catch(async () => WebAssembly.compile(await antwort.arrayBuffer())),
   );
+  // A failure meanwhile is answered below, once the load may go on.
+  kompiliert.catch(() => {});
+  await weiter;
   const [{ default: Steinrahmen }, wasm] = await Promise.all([import('./steinrahmen.js'), kompiliert]);
   return new Promise((fertig, gescheitert) => {
     Steinrahmen({
@@ -41,14 +51,9 @@ async function mitWasm() {
 }
 
 // The same model built as plain JavaScript, fetched only where WebAssembly is refused, or where its
-// WebAssembly build fails. Its evaluation takes longer than the frame's first paint may wait, where
-// the WebAssembly build's compile takes none of the page's thread: it loads once the page's script,
-// which runs after that paint, lets it.
-let jsLassen;
-const jsErlaubt = new Promise((weiter) => (jsLassen = weiter));
-export const jsModellLaden = () => jsLassen();
+// WebAssembly build fails.
 async function ohneWasm() {
-  await jsErlaubt;
+  await weiter;
   const { default: SteinrahmenJs } = await import('./steinrahmen-js.js');
   return SteinrahmenJs();
 }

@@ -22,9 +22,8 @@ import { neueVersionUebernehmen } from './uebernahme.js';
 import { vorwaermen } from './vorwaermen.js';
 import { zeichnen } from './zeichnen.js';
 
-// The model's JavaScript build, where it is the one that runs, loads from here on, after the frame's
-// first paint.
-modell.jsModellLaden();
+// What of the model's load takes the page's thread runs from here on, after the frame's first paint.
+modell.modellLaden();
 // The model before a take-over: a new version's worker takes over only once the old one has answered
 // the page's fetches, and Chromium let the start's wait run out while the model's files were coming.
 await modell.geladen;
