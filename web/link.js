@@ -17,9 +17,12 @@ export const linkMit = (code) => `${ohneBrett()}#${code}`;
 export const adressCode = () => location.hash.slice(1);
 
 // Shows or takes away the notice that a link held no board the frame can show. Every input takes it
-// away, a drag's every move too: the page is touched only when it changes.
+// away, a drag's every move too: the page is touched, or even asked, only when it changes.
+let gezeigt = false;
 export function keinBrett(zeigen) {
-  if (hinweis.hidden === zeigen) hinweis.hidden = !zeigen;
+  if (gezeigt === zeigen) return;
+  gezeigt = zeigen;
+  hinweis.hidden = !zeigen;
 }
 
 document.addEventListener('copy', (e) => {
