@@ -8,9 +8,10 @@
 // same frame (served by the same kind of service worker), in interleaved pairs; the time until the
 // page takes input against a floor that loads the model and calls it once; the longest task until
 // ready against the static page's; a tap at the first paint, which must lay its stone once, timed to
-// the stone beside that floor; the handling time of one pointer move during a Ctrl sweep, and, slowed,
-// the sum over the moves of the first finger's drag after the start, against a floor that does the
-// least a drag can. Both models side by side. Prints one line per figure with its goal; exits
+// the stone beside that floor; the handling time of one pointer move during a Ctrl sweep; and the
+// sum over the moves of the first finger's drag after the start, at full speed with a timer that
+// tells microseconds apart, against a floor that does the least a drag can, and its longest move,
+// slowed. Both models side by side. Prints one line per figure with its goal; exits
 // non-zero when a goal is missed.
 
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -457,24 +458,28 @@ document.documentElement.dataset.bereit = '1';
   zeile(`Ctrl sweep  ${dauer.length} moves, ${gelegt} stones laid, median ${m.toFixed(3)} ms a move  goal <= 1 ms`, m <= 1 && gelegt > 0);
   await context.close();
 
-  // The first finger's drag after the start, over the 200 cells of two fields, row by row, with the
-  // processor slowed six times; each pointer move timed the same way. A second after the page takes
-  // input, sooner than a child's first touch. With each model: the JavaScript one where the page's
-  // policy refuses WebAssembly, as on the oldest browsers of its floor; and on the drag's floor, which
-  // does the least a laying drag can do. A single move takes less than the page's timer tells apart,
-  // so the figure is the sum over all moves of the drag; it moves by a third from one start to the
-  // next, wherever the machine's other work came in between: so each drags after several starts, in
+  // The first finger's drag after the start, over the 200 cells of two fields, row by row; each
+  // pointer move timed the same way. A second after the page takes input, sooner than a child's first
+  // touch. With each model: the JavaScript one where the page's policy refuses WebAssembly, as on the
+  // oldest browsers of its floor; and on the drag's floor, which does the least a laying drag can do.
+  // The sums over all moves are taken at full speed, on pages sent cross-origin isolated, whose timer
+  // tells microseconds apart: slowed, one start's sum moved by a factor of three from one start to the
+  // next for the same page, as the throttling's pauses fell into moves or between them; and a page
+  // that is not isolated times a move to a tenth of a millisecond, more than most moves take. The
+  // longest move is taken slowed six times, as on an old tablet. Each drags after several starts, in
   // turn, and each ratio is the median of the ratios of one start's sums.
-  const ziehen = async (name, richtlinie, pfad) => {
+  const ziehen = async (name, richtlinie, pfad, gedrosselt) => {
     server.richtlinie = richtlinie;
+    server.isoliert = !gedrosselt;
     const context = await browser.createBrowserContext();
     const page = await neueSeite(context);
-    await page.emulateCPUThrottling(drossel);
+    if (gedrosselt) await page.emulateCPUThrottling(drossel);
     const vorher = server.anfragen.length;
     await page.goto(adresse + pfad);
     await page.waitForSelector('html[data-bereit="1"]');
     const jsModell = server.anfragen.slice(vorher).includes('GET /steinrahmen-js.js');
     if (pfad === '' && jsModell !== (name === 'JavaScript')) throw new Error(`${name}: the page ran the other model`);
+    if (!gedrosselt && !(await page.evaluate(() => crossOriginIsolated))) throw new Error(`${name}: the page is not isolated`);
     await zuegeMessen(page, 'pointermove');
     // Every centre first, in one go: the finger must leave its first cell before the hold time.
     const mitten = await page.evaluate(() =>
@@ -500,27 +505,35 @@ document.documentElement.dataset.bereit = '1';
     await context.close();
     return { moves: dauer.length, gelegt, summe: dauer.reduce((a, b) => a + b, 0), laengster: Math.max(...dauer), worte };
   };
-  const zuege = Math.max(3, Math.ceil(laeufe / 2));
+  const zuege = Math.max(3, laeufe);
   const ziehende = [...modelle.map(([name, richtlinie]) => [name, richtlinie, '']), ['floor', '', 'boden/ziehen.html']];
   const ziehZeiten = new Map(ziehende.map(([name]) => [name, []]));
+  const gedrosselteZeiten = new Map(ziehende.map(([name]) => [name, []]));
   for (let k = 0; k < zuege; ++k) {
-    for (const [name, richtlinie, pfad] of k % 2 ? [...ziehende].reverse() : ziehende) ziehZeiten.get(name).push(await ziehen(name, richtlinie, pfad));
+    for (const [name, richtlinie, pfad] of k % 2 ? [...ziehende].reverse() : ziehende) {
+      ziehZeiten.get(name).push(await ziehen(name, richtlinie, pfad, false));
+      // The longest move, slowed, from every other start.
+      if (k % 2 === 0) gedrosselteZeiten.get(name).push(await ziehen(name, richtlinie, pfad, true));
+    }
   }
+  server.isoliert = false;
   const ergebnis = (name) => {
     const laeufeDesModells = ziehZeiten.get(name);
+    const gedrosselt = gedrosselteZeiten.get(name);
+    const alle = [...laeufeDesModells, ...gedrosselt];
     // What each start made and laid, once where all starts agree.
-    const je = (feld) => [...new Set(laeufeDesModells.map((l) => l[feld]))].join('/');
+    const je = (feld) => [...new Set(alle.map((l) => l[feld]))].join('/');
     return {
       summen: laeufeDesModells.map((l) => l.summe),
-      laengster: Math.max(...laeufeDesModells.map((l) => l.laengster)),
-      alleGelegt: laeufeDesModells.every((l) => l.gelegt === 200),
-      worte: new Set(laeufeDesModells.map((l) => l.worte)),
-      text: `${zuege} starts, ${je('moves')} moves and ${je('gelegt')} stones each`,
-      jeder: `each start's sum: ${laeufeDesModells.map((l) => l.summe.toFixed(1)).join(' ')} ms, longest move: ${laeufeDesModells.map((l) => l.laengster.toFixed(1)).join(' ')} ms`,
+      laengster: Math.max(...gedrosselt.map((l) => l.laengster)),
+      alleGelegt: alle.every((l) => l.gelegt === 200),
+      worte: new Set(alle.map((l) => l.worte)),
+      text: `${zuege} starts at full speed and ${gedrosselt.length} slowed, ${je('moves')} moves and ${je('gelegt')} stones each`,
+      jeder: `each start's sum: ${laeufeDesModells.map((l) => l.summe.toFixed(1)).join(' ')} ms, longest move slowed: ${gedrosselt.map((l) => l.laengster.toFixed(1)).join(' ')} ms`,
     };
   };
   const boden = ergebnis('floor');
-  console.log(`first drag  ${spalte('the floor')} ${boden.text}, sum ${ms(boden.summen)}, longest move ${boden.laengster.toFixed(1)} ms`);
+  console.log(`first drag  ${'the floor'.padEnd(11)} ${boden.text}, sum ${ms(boden.summen)}, longest move ${drossel}x slower ${boden.laengster.toFixed(1)} ms`);
   console.log(`            ${boden.jeder}`);
   for (const [name, , , , ziel] of modelle) {
     const e = ergebnis(name);
@@ -528,7 +541,7 @@ document.documentElement.dataset.bereit = '1';
     // The floor said what the page said, or it is no floor of this drag.
     const gleich = e.worte.size === 1 && boden.worte.size === 1 && [...e.worte][0] === [...boden.worte][0];
     zeile(
-      `first drag  ${spalte(name)} ${e.text}, sum ${ms(e.summen)}  the floor's ${ms(boden.summen)}  ${text}, longest move ${e.laengster.toFixed(1)} ms  goal <= 16 ms` +
+      `first drag  ${name.padEnd(11)} ${e.text}, sum ${ms(e.summen)}  the floor's ${ms(boden.summen)}  ${text}, longest move ${drossel}x slower ${e.laengster.toFixed(1)} ms  goal <= 16 ms` +
         `${gleich ? '' : "  (the floor's words differ from the page's)"}`,
       gut && e.laengster <= 16 && e.alleGelegt && gleich,
     );

@@ -34,7 +34,8 @@ const ERSTES_SKRIPT = '/.pruefung/erstes.js';
 // - `zurueckhalten`: { pfade, bis, angefangen }: those paths answered only once the promise `bis`
 //   has settled; with `angefangen`, the first half of each is sent at once, as from a network that
 //   stalls half-way;
-// - `richtlinie`: a Content-Security-Policy sent with every HTML page beside the page's own, or ''.
+// - `richtlinie`: a Content-Security-Policy sent with every HTML page beside the page's own, or '';
+// - `isoliert`: every HTML page sent cross-origin isolated, whose timer tells microseconds apart.
 // `neuerUrsprung()` resolves to the address of another origin, a port of its own, that serves the
 // same, with the same fields; `schliessen()` ends them all.
 export function dienen(ordner) {
@@ -73,6 +74,8 @@ export function dienen(ordner) {
     const etag = `"${createHash('sha256').update(inhalt).update(server.richtlinie).digest('base64url').slice(0, 16)}"`;
     const kopf = { 'content-type': art, 'cache-control': 'no-cache', etag };
     if (server.richtlinie && art.startsWith('text/html')) kopf['content-security-policy'] = server.richtlinie;
+    if (server.isoliert && art.startsWith('text/html'))
+      Object.assign(kopf, { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' });
     if (!halten && anfrage.headers['if-none-match'] === etag) {
       antwort.writeHead(304, kopf);
       antwort.end();
@@ -99,7 +102,7 @@ export function dienen(ordner) {
   return lauschen().then(({ s, adresse }) => {
     server = s;
     Object.assign(server, {
-      anfragen: [], gesendet: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), typen: new Map(), zurueckhalten: null, richtlinie: '',
+      anfragen: [], gesendet: [], getrennt: false, erstesSkript: '', fehlend: new Set(), ersetzt: new Map(), typen: new Map(), zurueckhalten: null, richtlinie: '', isoliert: false,
       neuerUrsprung: async () => (await lauschen()).adresse,
       schliessen: () => {
         for (const x of alle) {
