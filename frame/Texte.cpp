@@ -121,6 +121,11 @@ std::string ueberschrift()
     return "Steinrahmen";
 }
 
+std::string seiteBeschreibung()
+{
+    return "Stellenwerte lernen: Steine legen, bündeln und entbündeln";
+}
+
 std::string fensterTitel()
 {
     // The trailing blank is the original window's own.

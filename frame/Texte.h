@@ -45,6 +45,8 @@ std::string keinBrett();
 
 // The program's name, as the web page's heading gives it to a screen reader's heading navigation.
 std::string ueberschrift();
+// What the program is for, as the web page tells search engines and link previews.
+std::string seiteBeschreibung();
 // The main window's title, the count dialog's title and its close button.
 std::string fensterTitel();
 std::string verndTitel();

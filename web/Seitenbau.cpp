@@ -8,10 +8,10 @@
 // "X". The browser draws the whole frame from these alone, before any script has run; the script
 // then finds the controls by their ids. Run under node when the page is built:
 //   seitenbau index.html.in index.html rahmen.css
-// The template says <!--TITEL--> where the window title goes, <!--UEBERSCHRIFT--> where the page's
-// heading goes, and <!--ZU_ALT-->, <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN-->,
-// <!--OHNE_SKRIPT--> and <!--KEIN_BRETT--> where the page's words for a start that failed or stalls,
-// and for a link with no board, go.
+// The template says <!--TITEL--> where the window title goes, <!--BESCHREIBUNG--> where the page's
+// description goes, <!--UEBERSCHRIFT--> where the page's heading goes, and <!--ZU_ALT-->,
+// <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN-->, <!--OHNE_SKRIPT--> and <!--KEIN_BRETT-->
+// where the page's words for a start that failed or stalls, and for a link with no board, go.
 
 #include <array>
 #include <fstream>
@@ -315,8 +315,9 @@ int main(int argc, char** argv)
             return 1;
         }
         // The template's marks, in the order they stand there, each replaced once.
-        const std::array<std::pair<std::string, std::string>, 9> marken{{
+        const std::array<std::pair<std::string, std::string>, 10> marken{{
             {"<!--TITEL-->", escape(Texte::fensterTitel())},
+            {"<!--BESCHREIBUNG-->", escape(Texte::seiteBeschreibung())},
             {"<!--UEBERSCHRIFT-->", escape(Texte::ueberschrift())},
             {"<!--RAHMEN-->", seite.html()},
             {"<!--ZU_ALT-->", escape(Texte::seiteBrowserZuAlt())},
