@@ -98,6 +98,10 @@ const mitHeim = (page, heim) => ({ ...page, heim, neuerTab: async () => mitHeim(
 // Until the page has wired every control to the model.
 export const bereit = (page) => warteBis(page, () => document.documentElement.dataset.bereit === '1');
 
+// Until the frame is drawn at its place: the script at its top has set its scale.
+export const skaliert = (page, ms) =>
+  warteBis(page, () => (document.getElementById('Steinrahmen')?.style.getPropertyValue('--s') ?? '') !== '', undefined, ms);
+
 // Goes to `url` without waiting for the page to load, as a child does not wait: resolves once the
 // frame is drawn, scaled, and the page's script has wired the inputs, which holds what comes from
 // then on (seen by the box it adds for Ctrl+V to paste into), however far the model is.
@@ -106,12 +110,8 @@ export async function losGehen(page, url) {
     location.href = ziel;
   }, url);
   // While the browser changes documents, a question to the page may fail: it is asked again.
-  await warteBis(
-    page,
-    () => (document.getElementById('Steinrahmen')?.style.getPropertyValue('--s') ?? '') !== '' && document.querySelector('body > textarea') !== null,
-    undefined,
-    10000,
-  );
+  await skaliert(page, 10000);
+  await warteBis(page, () => document.querySelector('body > textarea') !== null, undefined, 10000);
 }
 
 // Until `fn(arg)` is true in the page; fails after `ms`. A question that fails while the page starts

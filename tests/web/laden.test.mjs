@@ -11,7 +11,7 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  attribut, bereit, fokus, fuerDieDatei, site, startGroesse, klick, losGehen, mitte, rechteck, sichtbar, tabZu, text, tippen, wasmVerweigert,
+  attribut, bereit, fokus, fuerDieDatei, site, skaliert, startGroesse, klick, losGehen, mitte, rechteck, sichtbar, tabZu, text, tippen, wasmVerweigert,
   warteBis, zeigtModell, zustand,
 } from './hilfen.mjs';
 import { dienen } from './dienen.mjs';
@@ -81,7 +81,7 @@ describe('while the model loads', () => {
         location.href = ziel;
       }, umgebung.adresse);
       // The frame drawn, scaled, and a frame painted since.
-      await warteBis(page, () => (document.getElementById('Steinrahmen')?.style.getPropertyValue('--s') ?? '') !== '', undefined, 10000);
+      await skaliert(page, 10000);
       await page.auswerten(() => new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter))));
       // A stone laid at the fifth cell; then the keyboard enters the cells (the last stop of the Tab
       // order) at the field's first, moves one on and lays one there. Any of them twice would show: a
