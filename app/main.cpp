@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     // A board given as a code or a link, as a teacher's task arrives.
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.size() > 1 && !fenster.brettNehmen(argumente.at(1)))
-        QTextStream(stderr) << QString::fromStdString(Texte::keinBrett()) << '\n';
+        QTextStream(stderr) << QString::fromStdString(Texte::keinBrettLink()) << '\n';
     fenster.show();
     return QApplication::exec();
 }

@@ -9,6 +9,8 @@
 #include <limits>
 #include <utility>
 
+#include "Link.h"
+
 Rahmen::Rahmen()
 {
     Form_Load();
@@ -389,6 +391,9 @@ Rahmen::Gemerkt Rahmen::gemerkt() const
 
 Aenderungen Rahmen::AenderungenAbholen()
 {
+    // The board before Neu_Click goes with the first change after it.
+    if (vorNeu_ && !Geleert())
+        vorNeu_.reset();
     Gezeigt& g = gezeigt_;
     Aenderungen a;
     for (std::size_t f = 0; f < kFelder; ++f) {
@@ -480,10 +485,47 @@ std::string Rahmen::Code() const
     return zustand().Code();
 }
 
-bool Rahmen::CodeLesen(std::string_view code)
+std::optional<std::string> Rahmen::CodeLesen(std::string_view eingabe)
 {
-    const auto z = Zustand::AusCode(code);
-    return z && zustandNehmen(*z);
+    // Every board the text holds, each checked on a frame of its own: taken only where all are one.
+    std::optional<Zustand> gefunden;
+    std::string seite;
+    for (const Link& link : Link::In(eingabe)) {
+        const auto z = Zustand::AusCode(link.code);
+        if (!z || !Rahmen().zustandNehmen(*z))
+            continue;
+        if (gefunden && *gefunden != *z)
+            return std::nullopt;
+        gefunden = z;
+        if (seite.empty())
+            seite = link.seite;
+    }
+    if (!gefunden || !zustandNehmen(*gefunden))
+        return std::nullopt;
+    return seite;
+}
+
+void Rahmen::Neu_Click()
+{
+    const Zustand leer = Rahmen().zustand();
+    Zustand vorher = zustand();
+    if (vorher == leer)
+        return;
+    zustandNehmen(leer);
+    vorNeu_ = std::move(vorher);
+}
+
+void Rahmen::Zurueck_Click()
+{
+    if (!Geleert())
+        return;
+    const Zustand vorher = *vorNeu_;
+    zustandNehmen(vorher);
+}
+
+bool Rahmen::Geleert() const
+{
+    return vorNeu_ && zustand() == Rahmen().zustand();
 }
 
 bool Rahmen::erreichbar() const

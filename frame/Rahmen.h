@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,9 +104,22 @@ public:
     // dialog closed. A text that is not a state the frame can reach (damaged, cut short, foreign or
     // of a later version) changes nothing, and gives false.
     bool ZustandLesen(std::string_view text);
-    // The board as the short code a link carries, and taking a board from one, as the state text.
+    // The board as the short code a link carries.
     std::string Code() const;
-    bool CodeLesen(std::string_view code);
+    // Takes the board from a pasted text, an address's fragment or an argument, with the dialog
+    // closed: a link or a code, alone or inside a longer text, where exactly one board can be read
+    // from it. Gives the http or https address of the page the link named ("" for a code alone), or
+    // nothing, with the frame as it was, where no board or more than one can be read.
+    std::optional<std::string> CodeLesen(std::string_view eingabe);
+
+    // A new, empty board: no stones, counts at 0, colour 1, no move, the dialog closed. The board
+    // before is kept until the board next changes, and Zurueck_Click brings it back. On an empty
+    // board it does nothing.
+    void Neu_Click();
+    void Zurueck_Click();
+    // Whether a board emptied by Neu_Click can still be brought back: the faces show a notice and
+    // a button then.
+    bool Geleert() const;
 
     // What changed since the last call, in one record, for the face to redraw exactly that. The first
     // call after construction names everything: a face that has drawn nothing yet draws it all.
@@ -168,6 +182,7 @@ private:
     std::array<std::string, kFelder> entBndlnCaption_;  // 1..3 used
     Veraendern verndr_;
     std::vector<Ansage> ansagen_;
+    std::optional<Zustand> vorNeu_;  // the board before Neu_Click, while it can be brought back
 
     // What the buttons show: the captions, the chosen colour, and a move under way with its target and
     // the stones it lacks (the target of no move shows nothing).

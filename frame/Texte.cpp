@@ -106,9 +106,159 @@ std::string seiteNeuLaden()
     return "Neu laden";
 }
 
-std::string keinBrett()
+std::string keinBrettLink()
 {
-    return "Dieser Link enthält kein Brett, das der Steinrahmen zeigen kann.";
+    return "Dieser Link ist nicht vollständig, darum ist der Rahmen leer. Bitte den ganzen Link öffnen, genau so, "
+           "wie er geschickt wurde.";
+}
+
+std::string keinBrettEingefuegt()
+{
+    return "Im eingefügten Text steht kein ganzer Link zu einem Rahmen. Bitte den ganzen Link kopieren und noch "
+           "einmal einfügen.";
+}
+
+std::string leiste()
+{
+    return "Teilen, neu, Hilfe";
+}
+
+std::string teilen()
+{
+    return "Teilen";
+}
+
+std::string teilenHinweis()
+{
+    return "zeigt den Link zu diesem Rahmen als QR-Code, zum Scannen, Kopieren und Weitergeben";
+}
+
+std::string neu()
+{
+    return "Neu";
+}
+
+std::string neuHinweis()
+{
+    return "leert den Rahmen; „Zurück“ holt ihn wieder";
+}
+
+std::string hilfe()
+{
+    return "Hilfe";
+}
+
+std::string hilfeHinweis()
+{
+    return "zeigt, wie der Steinrahmen bedient wird (F1)";
+}
+
+std::string geleert()
+{
+    return "Der Rahmen ist jetzt leer.";
+}
+
+std::string zurueck()
+{
+    return "Zurück";
+}
+
+std::string zurueckHinweis()
+{
+    return "holt die Steine von eben zurück";
+}
+
+std::string teilenErklaerung()
+{
+    return "Mit der Kamera eines Tablets scannen: Es öffnet diesen Rahmen, so wie er jetzt ist.";
+}
+
+std::string qrCode()
+{
+    return "QR-Code des Links zu diesem Rahmen";
+}
+
+std::string linkBeschriftung()
+{
+    return "Link zu diesem Rahmen:";
+}
+
+std::string linkKopieren()
+{
+    return "Link kopieren";
+}
+
+std::string linkKopiert()
+{
+    return "Link kopiert";
+}
+
+std::string weitergeben()
+{
+    return "Weitergeben …";
+}
+
+std::string codeBeschriftung()
+{
+    return "Code dieses Rahmens:";
+}
+
+std::string ohneSeite(const std::string& datei, const std::string& abschnitt, const std::string& schluessel)
+{
+    return "Einen Link und einen QR-Code zeigt der Steinrahmen, sobald die Adresse der Seite eingetragen ist: als "
+           + schluessel + "= im Abschnitt [" + abschnitt + "] der Datei " + datei + ".";
+}
+
+std::vector<HilfeAbschnitt> hilfeAbschnitte()
+{
+    return {
+        {"Mit der Maus",
+         {
+             {"Linksklick auf ein Kästchen", "legt einen Stein in der gewählten Farbe, oder nimmt ihn weg"},
+             {"Rechtsklick auf einen Stein", "markiert ihn mit „X“, oder hebt die Markierung auf"},
+             {"Maus bewegen, Strg gedrückt", "legt oder nimmt einen Stein in jedem Kästchen, über das sie fährt"},
+             {"Maus bewegen, Umschalt gedrückt",
+              "markiert jeden Stein, über den sie fährt, oder hebt die Markierung auf"},
+             {"▲ oder ▼ neben einer Anzahl", "legt einen Stein nach dem höchsten, oder nimmt den höchsten weg"},
+             {"Gelb oder Blau oben", "wählt die Farbe der neuen Steine"},
+         }},
+        {"Mit dem Finger",
+         {
+             {"Tippen", "wie ein Linksklick"},
+             {"Eine halbe Sekunde halten", "markiert den Stein, oder hebt die Markierung auf, wie ein Rechtsklick"},
+             {"Über die Kästchen ziehen", "legt oder nimmt einen Stein in jedem Kästchen, wie die Maus mit Strg"},
+             {"Halten, dann weiterziehen", "markiert jeden Stein auf dem Weg, wie die Maus mit Umschalt"},
+         }},
+        {"Mit den Tasten",
+         {
+             {"Tab, Umschalt+Tab", "gehen von Knopf zu Knopf; die Kästchen sind ein Halt"},
+             {"Pfeiltasten", "bewegen den Fokus über die Kästchen"},
+             {"Leertaste oder Eingabe", "legt einen Stein, oder nimmt ihn weg"},
+             {"Umschalt+F10 oder Menütaste", "markiert den Stein, oder hebt die Markierung auf"},
+             {"Strg oder Umschalt mit Pfeiltaste", "legt, nimmt oder markiert im nächsten Kästchen"},
+             {"Rücktaste", "löscht die markierten Steine des Feldes, in das zuletzt geklickt wurde"},
+             {"Strg+C, Strg+V", "kopieren diesen Rahmen zum Weitergeben, und öffnen einen eingefügten Link"},
+             {"F1", "zeigt diese Hilfe"},
+         }},
+        {"Anzahl verändern",
+         {
+             {"Klick auf eine Anzahl",
+              "öffnet „Verändern“: die Anzahl setzen, erhöhen oder verringern; Eingabe ist OK"},
+         }},
+        {"Bündeln und Entbündeln",
+         {
+             {"<-- zwischen zwei Feldern", "bündelt zehn markierte Steine zu einem Stein im Feld links daneben: Der "
+                                           "Knopf blinkt, bis dieser Stein dort gelegt ist"},
+             {"--> zwischen zwei Feldern", "entbündelt einen markierten Stein zu zehn Steinen im Feld rechts "
+                                           "daneben: Der Knopf blinkt, bis alle zehn gelegt sind"},
+         }},
+        {"Teilen und neu anfangen",
+         {
+             {"Teilen", "zeigt den Link zu diesem Rahmen als QR-Code: mit der Kamera eines Tablets scannen, oder den "
+                        "Link kopieren und schicken"},
+             {"Neu", "leert den Rahmen; „Zurück“ holt ihn wieder"},
+         }},
+    };
 }
 
 std::string seiteOhneSkript()

@@ -8,6 +8,7 @@
 
 #include "Ansage.h"
 #include "Belegung.h"
+#include "HilfeAbschnitt.h"
 
 class Rahmen;
 
@@ -40,8 +41,39 @@ std::string seiteOhneSkript();
 // that loads the page again.
 std::string seiteLaedtNoch();
 std::string seiteNeuLaden();
-// Said when a link, or what was pasted, holds no board the frame can show.
-std::string keinBrett();
+// Said beside the frame when a link it was opened with, or what was pasted, holds no board it can
+// show: each says what to do.
+std::string keinBrettLink();
+std::string keinBrettEingefuegt();
+
+// The bar beside the frame: its name, and each button's name and what it does.
+std::string leiste();
+std::string teilen();
+std::string teilenHinweis();
+std::string neu();
+std::string neuHinweis();
+std::string hilfe();
+std::string hilfeHinweis();
+// Said beside the frame after Neu until the board changes, with the button that brings the board
+// back.
+std::string geleert();
+std::string zurueck();
+std::string zurueckHinweis();
+// The share panel: what the QR code is for, its name for a screen reader, the link's caption, the
+// copy button and what it says once it has copied, and the system's share sheet.
+std::string teilenErklaerung();
+std::string qrCode();
+std::string linkBeschriftung();
+std::string linkKopieren();
+std::string linkKopiert();
+std::string weitergeben();
+// Where no page address is known, the panel shows the board's code under this caption, and says
+// in one sentence where a school sets the address: the key `schluessel` in the section `abschnitt`
+// of the settings file `datei`.
+std::string codeBeschriftung();
+std::string ohneSeite(const std::string& datei, const std::string& abschnitt, const std::string& schluessel);
+// How the frame is worked, part by part.
+std::vector<HilfeAbschnitt> hilfeAbschnitte();
 
 // The program's name, as the web page's heading gives it to a screen reader's heading navigation.
 std::string ueberschrift();

@@ -380,14 +380,3 @@ std::optional<Zustand> Zustand::AusCode(std::string_view code)
         return std::nullopt;
     return z;
 }
-
-std::string_view Zustand::CodeIn(std::string_view eingabe)
-{
-    constexpr std::string_view kLeerzeichen = " \t\r\n";
-    const auto anfang = eingabe.find_first_not_of(kLeerzeichen);
-    if (anfang == std::string_view::npos)
-        return {};
-    eingabe = eingabe.substr(anfang, eingabe.find_last_not_of(kLeerzeichen) - anfang + 1);
-    const auto raute = eingabe.rfind('#');
-    return raute == std::string_view::npos ? eingabe : eingabe.substr(raute + 1);
-}

@@ -47,8 +47,4 @@ struct Zustand {
     static std::optional<Zustand> AusCode(std::string_view code);
     // The longest code any state has: a full frame with the widest counts and a move.
     static std::size_t LaengsterCode();
-
-    // The code in what was pasted or put into an address: the part after its last '#', or the whole,
-    // without the spaces around it.
-    static std::string_view CodeIn(std::string_view eingabe);
 };

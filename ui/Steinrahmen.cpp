@@ -275,7 +275,7 @@ void Steinrahmen::keyPressEvent(QKeyEvent* event)
 
 bool Steinrahmen::brettNehmen(const QString& eingabe)
 {
-    if (!rahmen_.CodeLesen(Zustand::CodeIn(eingabe.toStdString())))
+    if (!rahmen_.CodeLesen(eingabe.toStdString()))
         return false;
     // The dialog belonged to the board before, and the new one starts with it closed.
     if (verndr_)

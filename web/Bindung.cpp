@@ -275,7 +275,21 @@ EMSCRIPTEN_KEEPALIVE int Rahmen_Code(Rahmen* r)
 }
 EMSCRIPTEN_KEEPALIVE int Rahmen_CodeLesen(Rahmen* r, int laenge)
 {
-    return r->CodeLesen(Zustand::CodeIn(gelesen(laenge))) ? 1 : 0;
+    return r->CodeLesen(gelesen(laenge)) ? 1 : 0;
+}
+
+// A new, empty board, the board before it brought back, and whether it still can be.
+EMSCRIPTEN_KEEPALIVE void Rahmen_Neu_Click(Rahmen* r)
+{
+    r->Neu_Click();
+}
+EMSCRIPTEN_KEEPALIVE void Rahmen_Zurueck_Click(Rahmen* r)
+{
+    r->Zurueck_Click();
+}
+EMSCRIPTEN_KEEPALIVE int Rahmen_Geleert(Rahmen* r)
+{
+    return r->Geleert() ? 1 : 0;
 }
 
 // The count dialog, with its three rows.

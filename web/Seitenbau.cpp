@@ -324,7 +324,7 @@ int main(int argc, char** argv)
             {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},
             {"<!--LAEDT_NOCH-->", escape(Texte::seiteLaedtNoch())},
             {"<!--NEU_LADEN-->", escape(Texte::seiteNeuLaden())},
-            {"<!--KEIN_BRETT-->", escape(Texte::keinBrett())},
+            {"<!--KEIN_BRETT-->", escape(Texte::keinBrettLink())},
             {"<!--OHNE_SKRIPT-->", escape(Texte::seiteOhneSkript())},
         }};
         std::string seiteHtml;

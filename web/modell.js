@@ -105,6 +105,9 @@ function rahmenAn(p) {
       const { laenge, ganz } = hinein(text);
       return ganz && m._Rahmen_CodeLesen(p, laenge) === 1;
     },
+    Neu_Click: () => m._Rahmen_Neu_Click(p),
+    Zurueck_Click: () => m._Rahmen_Zurueck_Click(p),
+    Geleert: () => m._Rahmen_Geleert(p) === 1,
     VerndFeldnr: () => m._Rahmen_VerndFeldnr(p),
     VerndOp: (z) => wort(m._Rahmen_VerndOp(p, z)),
     VerndAnz: (z) => wort(m._Rahmen_VerndAnz(p, z)),

@@ -28,6 +28,6 @@ wait "$app_pid" 2>/dev/null || true
 programm_starten "$1" "https://schule.example/steinrahmen/#${CODE}A"
 bild
 [ "$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")" = "$leer" ] || fail "a link with no board did not start empty"
-grep -q 'Dieser Link enthält kein Brett' "$tmp/stderr" || fail "a link with no board was not refused in words: $(cat "$tmp/stderr")"
+grep -q 'Dieser Link ist nicht vollständig' "$tmp/stderr" || fail "a link with no board was not refused in words: $(cat "$tmp/stderr")"
 kill "$app_pid"
 echo "e2e link: ok"

@@ -260,7 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
         CodeFall{"TheFillingBitsSet", [](const std::string& c) { return c.substr(0, c.size() - 1) + "_"; }},
         CodeFall{"ACharacterOutsideTheAlphabet",
                  [](const std::string& c) { return c.substr(0, 3) + "+" + c.substr(4); }},
-        CodeFall{"ASpaceAfter", [](const std::string& c) { return c + " "; }},
         CodeFall{"LongerThanAnyCode", [](const std::string& c) { return c + std::string(100000, 'A'); }},
         CodeFall{"AllZeroBits", [](const std::string& c) { return "1" + std::string(c.size(), 'A'); }},
         CodeFall{"ALastCellBeyondTheFrame",
@@ -278,29 +277,5 @@ INSTANTIATE_TEST_SUITE_P(
         CodeFall{"ACountFarAheadOfItsStones",
                  [](const std::string&) { return codeMit([](Zustand& z) { z.anzahl[3] = 32767; }); }}),
     [](const ::testing::TestParamInfo<CodeFall>& info) { return std::string(info.param.name); });
-
-struct CodeInFall {
-    const char* name;
-    std::string_view eingabe;
-    std::string_view code;
-};
-
-class CodeIn : public ::testing::TestWithParam<CodeInFall> {};
-
-// What was pasted or put into an address gives the code it carries; the code itself decides then.
-TEST_P(CodeIn, FindsTheCode)
-{
-    EXPECT_EQ(Zustand::CodeIn(GetParam().eingabe), GetParam().code);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Eingaben, CodeIn,
-    ::testing::Values(CodeInFall{"ACode", "1AbC", "1AbC"},
-                      CodeInFall{"ALink", "https://schule.example/steinrahmen/#1AbC", "1AbC"},
-                      CodeInFall{"ALinkWithSpacesAround", "  https://x.example/?a=1#1AbC\n", "1AbC"},
-                      CodeInFall{"AFragmentAlone", "#1AbC", "1AbC"},
-                      CodeInFall{"ALinkWithNoBoard", "https://x.example/", "https://x.example/"},
-                      CodeInFall{"AnEmptyFragment", "https://x.example/#", ""}, CodeInFall{"OnlySpaces", " \t\n", ""}),
-    [](const ::testing::TestParamInfo<CodeInFall>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Fuzz target for reading a board from a link's code or a stored text: it must never crash, a
-// board taken is written back exactly as it came, and its code is taken by a new frame.
+// board taken from a text stands in one of its words, a state text taken is written back exactly
+// as it came, and the code of either is taken by a new frame.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "Link.h"
 #include "Muss.h"
 #include "Rahmen.h"
 
@@ -25,8 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view eingabe(reinterpret_cast<const char*>(data), size);
     Rahmen ausCode;
-    if (ausCode.CodeLesen(Zustand::CodeIn(eingabe))) {
-        muss(ausCode.Code() == Zustand::CodeIn(eingabe), "a code taken is written back otherwise", eingabe);
+    if (ausCode.CodeLesen(eingabe)) {
+        bool steht = false;
+        for (const Link& link : Link::In(eingabe)) {
+            Rahmen allein;
+            steht = steht || (allein.CodeLesen(link.code) && allein.Code() == ausCode.Code());
+        }
+        muss(steht, "a board taken from a text stands in none of its words", eingabe);
         codeGehtHinUndZurueck(ausCode, eingabe);
     }
     Rahmen ausText;
