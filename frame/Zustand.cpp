@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include <boost/crc.hpp>
+
 #include "Eingabe.h"
 
 namespace {
@@ -114,11 +116,31 @@ std::optional<Zustand> textLesen(std::string_view text)
 }
 
 // The code: a format digit, then bits six to a character of the address-safe base64 alphabet, the
-// last character filled with zero bits. Numbers of no fixed width are Elias gamma codes of a value
-// from 1 up: as many zeros as the value has binary digits after its first, then the digits.
-constexpr char kFormatCode = '1';
+// last character filled with zero bits, then two characters of check. Numbers of no fixed width are
+// Elias gamma codes of a value from 1 up: as many zeros as the value has binary digits after its
+// first, then the digits. Codes of the first format, which links made before carry, have no check.
+constexpr char kFormatCode = '2';
+constexpr char kFormatOhnePruefung = '1';
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr int kBitsJeZeichen = 6;
+// The check is a CRC of twelve bits over the characters' six bits each, the format digit's too: it
+// catches every change within twelve bits in a row, and so any one changed character and any two
+// neighbours swapped.
+constexpr int kPruefBits = 12;
+constexpr int kPruefZeichen = kPruefBits / kBitsJeZeichen;
+constexpr unsigned kPruefPolynom = 0x80F;  // x^12 + x^11 + x^3 + x^2 + x + 1
+
+std::string pruefung(std::string_view zeichen)
+{
+    boost::crc_basic<kPruefBits> crc(kPruefPolynom, 0, 0, false, false);
+    for (const char c : zeichen)
+        crc.process_bits(static_cast<unsigned char>(kAlphabet.find(c)), kBitsJeZeichen);
+    const auto wert = static_cast<unsigned>(crc.checksum());
+    std::string aus;
+    for (int i = kPruefZeichen - 1; i >= 0; --i)
+        aus += kAlphabet[(wert >> static_cast<unsigned>(i * kBitsJeZeichen)) & ((1U << kBitsJeZeichen) - 1)];
+    return aus;
+}
 constexpr int kBitsFeld = 2;
 constexpr int kBitsBewegung = 2;
 constexpr int kBitsLetzter = 9;  // the last cell plus one: 0 for none, up to kZellen
@@ -162,9 +184,10 @@ public:
         bits(0, stellen);
         bits(wert, stellen + 1);
     }
+    // The characters after the format digit, without the check.
     std::string text() const
     {
-        std::string code(1, kFormatCode);
+        std::string code;
         for (std::size_t i = 0; i < bits_.size(); i += kBitsJeZeichen) {
             unsigned wert = 0;
             for (std::size_t j = i; j < i + kBitsJeZeichen; ++j)
@@ -251,7 +274,7 @@ std::size_t Zustand::LaengsterCode()
     constexpr int kBits = 1 + kBitsFeld + kBitsLetzter + kBitsBewegung + gammaBits(kZellen + 1)
                           + (kZellen * (gammaBits(1) + 2)) + (kFelder * gammaBits(vonVorzeichen(-kAbstandHoechstens)))
                           + kBitsFeld + gammaBits(kUeberStartHoechstens + 1);
-    return std::size_t{1} + static_cast<std::size_t>((kBits + kBitsJeZeichen - 1) / kBitsJeZeichen);
+    return std::size_t{1} + static_cast<std::size_t>((kBits + kBitsJeZeichen - 1) / kBitsJeZeichen) + kPruefZeichen;
 }
 
 std::string Zustand::Text() const
@@ -297,6 +320,12 @@ std::optional<Zustand> Zustand::AusText(std::string_view text)
 
 std::string Zustand::Code() const
 {
+    const std::string koerper = kFormatCode + zeichen();
+    return koerper + pruefung(koerper);
+}
+
+std::string Zustand::zeichen() const
+{
     Schreiber s;
     s.bits(ziffernWert(farbe) - 1, 1);
     s.bits(static_cast<std::uint32_t>(feldnr), kBitsFeld);
@@ -333,9 +362,19 @@ std::string Zustand::Code() const
 
 std::optional<Zustand> Zustand::AusCode(std::string_view code)
 {
-    if (code.size() > LaengsterCode() || code.empty() || code[0] != kFormatCode)
+    if (code.size() > LaengsterCode() || code.empty())
         return std::nullopt;
-    Leser l(code.substr(1));
+    std::string_view zeichen = code.substr(1);
+    if (code[0] == kFormatCode) {
+        if (code.size() < 1 + kPruefZeichen)
+            return std::nullopt;
+        zeichen.remove_suffix(kPruefZeichen);
+        if (pruefung(code.substr(0, code.size() - kPruefZeichen)) != code.substr(code.size() - kPruefZeichen))
+            return std::nullopt;
+    } else if (code[0] != kFormatOhnePruefung) {
+        return std::nullopt;
+    }
+    Leser l(zeichen);
     Zustand z;
     z.farbe = ziffer(static_cast<int>(l.bits(1)) + 1);
     z.feldnr = static_cast<int>(l.bits(kBitsFeld));
@@ -376,7 +415,7 @@ std::optional<Zustand> Zustand::AusCode(std::string_view code)
         z.zielStart = static_cast<std::int16_t>(start);
     }
     // Taken only as Code writes it: the filling bits zero, and nothing after them.
-    if (!l.gut() || z.Code() != code)
+    if (!l.gut() || z.zeichen() != zeichen)
         return std::nullopt;
     return z;
 }

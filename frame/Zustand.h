@@ -41,10 +41,16 @@ struct Zustand {
     std::string Text() const;
     static std::optional<Zustand> AusText(std::string_view text);
 
-    // The code, short and safe in an address: what the frame shows, with no colour of an empty cell.
-    // Written only of a state the frame can reach, where a move's target holds at least its start.
+    // The code, short and safe in an address: what the frame shows, with no colour of an empty cell,
+    // and a check that refuses a code with a character changed or two swapped. Written only of a
+    // state the frame can reach, where a move's target holds at least its start. Codes of the
+    // format before, with no check, are still read.
     std::string Code() const;
     static std::optional<Zustand> AusCode(std::string_view code);
     // The longest code any state has: a full frame with the widest counts and a move.
     static std::size_t LaengsterCode();
+
+private:
+    // The code's characters between its format digit and its check.
+    std::string zeichen() const;
 };

@@ -8,7 +8,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages every build needs.
 # shellcheck disable=SC2034 # for the scripts that source this
-PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
+PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-dev fonts-liberation2 qt6-translations-l10n)
 
 # Installs those of the given Debian packages that are missing, and nothing when none is.
 pakete_sicherstellen() {
@@ -48,7 +48,7 @@ web_vorbereiten() {
   # (MiniBrowser under Xvfb, focused with xdotool), what a screen reader hears read from a private
   # accessibility bus (D-Bus, AT-SPI and pyatspi); emscripten's JavaScript build needs Debian's acorn,
   # and esbuild minifies the page's scripts.
-  pakete_sicherstellen cmake ninja-build emscripten node-acorn esbuild chromium chromium-headless-shell firefox-esr \
+  pakete_sicherstellen cmake ninja-build emscripten libboost-dev node-acorn esbuild chromium chromium-headless-shell firefox-esr \
     webkit2gtk-driver xvfb xdotool nodejs python3 dbus at-spi2-core python3-pyatspi
   command -v npm >/dev/null || pakete_sicherstellen npm
   # The node packages come from the network while the page builds.

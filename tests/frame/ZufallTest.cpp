@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,9 +16,19 @@
 #include <utility>
 #include <vector>
 
+#include "Link.h"
 #include "Rahmen.h"
 
 namespace {
+
+constexpr std::string_view kCodeAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+// A code as links made before the code had its check carry it: format '1', and no check's two
+// characters at the end.
+std::string ohnePruefung(const std::string& code)
+{
+    return "1" + code.substr(1, code.size() - 3);
+}
 
 // A million random events across every handler, as a child at the keyboard and mouse would send
 // them, with the invariants of the frame checked after each one.
@@ -59,10 +70,7 @@ public:
     // The state text spoilt, mostly with its own characters, or two of its parts swapped.
     std::string verdorben(const std::string& text) { return verdorben(text, "0123456789|,-+BEXSR \n", 80, '|'); }
     // A link's code spoilt, mostly with its alphabet's characters.
-    std::string verdorbenerCode(const std::string& code)
-    {
-        return verdorben(code, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", 95, std::nullopt);
-    }
+    std::string verdorbenerCode(const std::string& code) { return verdorben(code, kCodeAlphabet, 95, std::nullopt); }
 
     // Entries a child might type, from plain counts to nonsense.
     std::string text()
@@ -249,6 +257,8 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     int verdorbenVerweigert = 0;
     int codesGenommen = 0;
     int codesVerweigert = 0;
+    int codesGetauscht = 0;
+    int zurueckGeholt = 0;
     constexpr int kWiederherstellenAlle = 997;
     constexpr int kVerdorbeneJeText = 25;
     const auto beide = [&](auto&& ereignis) {
@@ -296,8 +306,27 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
             ASSERT_EQ(ausCode.Code(), code);
             for (int i = 0; i < Rahmen::kFelder * Rahmen::kSteine; ++i)
                 ASSERT_EQ(ausCode.BelegungAn(i), r.BelegungAn(i)) << "cell " << i << " of " << code;
+            // Every character changed to every other of the alphabet, and every two neighbours
+            // swapped: the code's check refuses each.
+            for (std::size_t i = 0; i < code.size(); ++i) {
+                for (const char c : kCodeAlphabet) {
+                    std::string falsch = code;
+                    falsch[i] = c;
+                    ASSERT_TRUE(falsch == code || !Zustand::AusCode(falsch))
+                        << "a code with a character changed was taken: " << falsch;
+                }
+                std::string getauscht = code;
+                if (i + 1 < code.size() && code[i] != code[i + 1]) {
+                    std::swap(getauscht[i], getauscht[i + 1]);
+                    ASSERT_FALSE(Zustand::AusCode(getauscht))
+                        << "a code with two neighbours swapped was taken: " << getauscht;
+                    ++codesGetauscht;
+                }
+            }
+            // Spoilt codes of the format before, which has no check: each is refused, leaving the
+            // frame as it was, or taken whole, as spoilt texts are.
             for (int n = 0; n < kVerdorbeneJeText; ++n) {
-                const std::string falsch = z.verdorbenerCode(code);
+                const std::string falsch = z.verdorbenerCode(ohnePruefung(code));
                 Rahmen probe = r;
                 if (!probe.CodeLesen(falsch)) {
                     ASSERT_EQ(probe.ZustandText(), text) << "a refused code changed the frame: " << falsch;
@@ -305,11 +334,16 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
                     continue;
                 }
                 ++codesGenommen;
-                ASSERT_EQ(probe.Code(), falsch) << "a code taken is written back otherwise";
+                // Taken whole: the code stands in the text as a word of its own, punctuation aside.
+                const std::vector<Link> links = Link::In(falsch);
+                ASSERT_TRUE(std::any_of(links.begin(), links.end(),
+                                        [&](const Link& l) { return l.code == ohnePruefung(probe.Code()); }))
+                    << "a code taken is written back otherwise: " << falsch;
                 ASSERT_TRUE(vollendbar(probe)) << "a move taken from a code can't complete: " << falsch;
             }
         }
         const int art = z.zahl(0, 99);
+        bool geleert = false;  // a move under way ended by a new board, not completed
         const int stein = z.chance(2) ? z.zahl(-5, 405) : z.zahl(0, 399);
         const int feld = z.zahl(-1, 4);
         if (art < 30) {
@@ -331,7 +365,23 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
         } else if (art < 77) {
             beide([&](Rahmen& x) { x.EntBndln_Click(feld); });
         } else if (art < 80) {
-            beide([&](Rahmen& x) { x.Timer1_Timer(); });
+            // Now and then a new board, and half the time the board before it brought back at once;
+            // or the button that brings it back, with nothing to bring back.
+            const int wahl = z.zahl(0, 39);
+            geleert = wahl == 0 && r.Wartet();
+            const bool zurueck = wahl == 1 || (wahl == 0 && z.chance(50));
+            beide([&](Rahmen& x) {
+                if (wahl == 0)
+                    x.Neu_Click();
+                else if (wahl > 1)
+                    x.Timer1_Timer();
+            });
+            if (zurueck) {
+                if (r.Geleert())
+                    ++zurueckGeholt;
+                beide([](Rahmen& x) { x.Zurueck_Click(); });
+                geleert = geleert && !r.Wartet();
+            }
         } else if (art < 82) {
             const int farbe = z.zahl(-1, 2);
             beide([&](Rahmen& x) { x.AktivFarbe_Click(farbe); });
@@ -360,7 +410,7 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
         const bool wartet = r.BndlnAktiv() || r.EntBndlnAktiv();
         if (wartet && !warteteVorher)
             quelle = r.FeldInhalt(r.BndlnAktiv() ? r.ZielFeld() - 1 : r.ZielFeld() + 1);
-        if (!wartet && warteteVorher)
+        if (!wartet && warteteVorher && !geleert)
             ++vollendet;
         warteteVorher = wartet;
 
@@ -385,6 +435,8 @@ TEST(Zufall, RandomEventsKeepEveryInvariant)
     EXPECT_GT(verdorbenVerweigert, 0);
     EXPECT_GT(codesGenommen, 0) << "no spoilt code was taken, so none was tried further";
     EXPECT_GT(codesVerweigert, 0);
+    EXPECT_GT(zurueckGeholt, 0) << "no board was brought back after a new one";
+    EXPECT_GT(codesGetauscht, schrittZahl / kWiederherstellenAlle) << "too few codes tried with neighbours swapped";
     std::cout << "seed " << seed << ": " << schrittZahl << " events, " << vollendet << " moves completed, " << neustarts
               << " new frames\n";
 }
