@@ -17,7 +17,7 @@ namespace {
 void codeGehtHinUndZurueck(const Rahmen& r, std::string_view eingabe)
 {
     Rahmen wieder;
-    muss(wieder.CodeLesen(r.Code()), "the code of a board taken is refused", eingabe);
+    muss(wieder.CodeLesen(r.Code()).has_value(), "the code of a board taken is refused", eingabe);
     muss(wieder.Code() == r.Code(), "the code of a board taken comes back otherwise", eingabe);
 }
 
