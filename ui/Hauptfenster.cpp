@@ -28,7 +28,9 @@ QPushButton* knopf(QWidget* parent, const QString& name, const std::string& text
     k->setAccessibleName(QString::fromStdString(text));
     k->setAccessibleDescription(QString::fromStdString(hinweis));
     k->setToolTip(QString::fromStdString(hinweis));
-    k->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a click leaves the focus where it was, so that the keys of the frame (Ctrl+C,
+    // Ctrl+V, Backspace) go on working after a click on the bar.
+    k->setFocusPolicy(Qt::TabFocus);
     return k;
 }
 

@@ -75,6 +75,8 @@ void TeilenFenster::zeigen(const std::string& link, const std::string& code, int
     qr_->setVisible(qr);
     ohneSeite_->setVisible(!istLink);
     beschriftung_->setText(QString::fromStdString(istLink ? Texte::linkBeschriftung() : Texte::codeBeschriftung()));
+    // A screen reader names the box by its caption.
+    linkText_->setAccessibleName(beschriftung_->text());
     linkText_->setText(QString::fromStdString(text));
     // The whole link in view where it fits a screen, as wide as the QR code at least.
     const int breite = linkText_->fontMetrics().horizontalAdvance(linkText_->text()) + 16;
