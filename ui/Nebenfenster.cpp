@@ -3,7 +3,6 @@
 
 #include "Nebenfenster.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -17,10 +16,6 @@ Nebenfenster::Nebenfenster(QWidget* parent)
 
 void Nebenfenster::oeffnen()
 {
-    // Reopened from inside, it keeps where the focus was before it first opened.
-    QWidget* fokus = QApplication::focusWidget();
-    if (!isVisible() || (fokus && fokus->window() != this))
-        vorher_ = fokus;
     if (!platziert_) {
         platziert_ = true;
         besteStelle();
@@ -63,8 +58,7 @@ void Nebenfenster::keyPressEvent(QKeyEvent* event)
 void Nebenfenster::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (vorher_) {
-        vorher_->window()->activateWindow();
-        vorher_->setFocus(Qt::OtherFocusReason);
-    }
+    // The main window takes the keys again, and Qt gives them to the control it last had focused.
+    if (parentWidget())
+        parentWidget()->window()->activateWindow();
 }

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
 
 // A window beside the main window that is not modal: the frame stays in use while it is open.
-// Escape or its close button closes it, and the focus goes back to where it was when it opened.
+// Escape or its close button closes it, and the focus goes back to the main window's control that
+// had it.
 class Nebenfenster : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +27,5 @@ protected:
 private:
     void besteStelle();
 
-    QPointer<QWidget> vorher_;
     bool platziert_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +290,41 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), soll());
         QCOMPARE(finde<QLabel>(QStringLiteral("LinkKopiert"))->text().toStdString(),
                  seite.isEmpty() ? Texte::codeKopiert() : Texte::linkKopiert());
+    }
+
+    // The QR code is dark on light under a dark scheme too, each module a whole number of pixels, in a
+    // quiet zone four modules wide: the finder pattern's top row, seven modules of dark, starts four
+    // modules in from the top and the left.
+    void qrCodeFuerDieKamera()
+    {
+        const QPalette vorher = QApplication::palette();
+        QPalette dunkel(Qt::white, QColor(0x35, 0x35, 0x35));
+        QApplication::setPalette(dunkel);
+        starten(QStringLiteral("https://schule.example/steinrahmen/"));
+        klicke(QStringLiteral("Teilen"));
+        const QImage bild = finde(QStringLiteral("QrCode"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QApplication::setPalette(vorher);
+        QSet<QRgb> farben;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                farben.insert(bild.pixel(x, y) & 0xffffff);
+        QCOMPARE(farben, (QSet<QRgb>{0x000000, 0xffffff}));
+        int oben = 0;
+        const auto dunkelAb = [&](int y) {
+            int x = 0;
+            while (x < bild.width() && (bild.pixel(x, y) & 0xffffff) != 0)
+                ++x;
+            return x;
+        };
+        while (oben < bild.height() && dunkelAb(oben) == bild.width())
+            ++oben;
+        const int links = dunkelAb(oben);
+        int lauf = 0;
+        while ((bild.pixel(links + lauf, oben) & 0xffffff) == 0)
+            ++lauf;
+        QCOMPARE(links, oben);
+        QCOMPARE(lauf * 4, links * 7);
+        QVERIFY(lauf / 7 >= 2);
     }
 
     // The panels close by Escape or their button, and the focus goes back to where it was; F1 opens
