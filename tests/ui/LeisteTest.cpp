@@ -97,8 +97,8 @@ private slots:
         haupt_ = nullptr;
     }
 
-    // The bar stands above the frame, which keeps its start size and controls where they were; the
-    // window is never smaller than both. The bar stays where it is.
+    // The bar stands above the frame, which keeps its start size and controls where they were, all of
+    // them alien; the window is never smaller than both. The bar keeps its height with notices.
     void leisteUeberDemRahmen()
     {
         auto* leiste = finde<QToolBar>(QStringLiteral("Leiste"));
@@ -109,6 +109,9 @@ private slots:
         QVERIFY(!leiste->isMovable());
         QVERIFY(!leiste->isFloatable());
         QVERIFY(haupt_->windowTitle().endsWith(QLatin1Char(' ')));
+        // The board tracks the pointer over the cells only while no control of the window is native.
+        for (const QWidget* w : haupt_->findChildren<QWidget*>())
+            QVERIFY2(w->isWindow() || !w->internalWinId(), qPrintable(w->objectName()));
         // A notice two lines long takes no more room than none.
         const int hoehe = leiste->height();
         zelle(5);
