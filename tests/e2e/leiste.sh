@@ -50,6 +50,11 @@ printf '[Seite]\nAdresse=%s\n' "$ADRESSE" >"$tmp/xdg/steinrahmen/steinrahmen.con
 
 # With the address set: the QR code holds the link to the board, and follows a change.
 programm_starten env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_DIRS="$tmp/xdg" "$1"
+# The bar's buttons stand above the frame.
+for knopf in Teilen Neu Hilfe; do
+  read -r _ y _ h <<<"$(ort "$knopf")" || fail "no button $knopf on the screen"
+  [ $((y + h)) -le "$wy" ] || fail "the button $knopf reaches into the frame, down to $((y + h)) below its top $wy"
+done
 klick "$(zx 0 0 0)" "$(zy 0 0 0)"
 klick_auf Teilen
 [ "$(qr_lesen)" = "$ADRESSE#$(code)" ] || fail "the QR code holds $(qr_lesen), not the link to the board"
