@@ -97,7 +97,10 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     setTabOrder(neuKnopf, hilfeKnopf);
     setTabOrder(hilfeKnopf, zurueck_);
 
-    connect(teilenKnopf, &QPushButton::clicked, this, &Hauptfenster::teilenZeigen);
+    connect(teilenKnopf, &QPushButton::clicked, this, [this] {
+        teilenZeigen();
+        teilen_->oeffnen();
+    });
     connect(neuKnopf, &QPushButton::clicked, rahmen_, &Steinrahmen::neu);
     connect(zurueck_, &QPushButton::clicked, rahmen_, &Steinrahmen::zurueck);
     connect(hilfeKnopf, &QPushButton::clicked, hilfe_, &Nebenfenster::oeffnen);
@@ -151,6 +154,4 @@ void Hauptfenster::teilenZeigen()
     // Half the window's shorter side, for a camera across the room.
     const int qrSeite = std::min(width(), height()) / 2;
     teilen_->zeigen(seite_.link(code), code, qrSeite);
-    if (!teilen_->isVisible())
-        teilen_->oeffnen();
 }

@@ -31,6 +31,7 @@ private:
     // Brings the bar and the share panel in line with the model; `eingabe` after an input.
     void nachEreignis(bool eingabe);
     void keinBrett(const std::string& text);
+    // The share panel's link and QR code for the board as it is now.
     void teilenZeigen();
 
     Seitenadresse seite_;
