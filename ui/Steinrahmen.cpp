@@ -293,6 +293,7 @@ void Steinrahmen::neu()
 void Steinrahmen::zurueck()
 {
     rahmen_.Zurueck_Click();
+    verndrSchliessen();
     nachEreignis();
 }
 

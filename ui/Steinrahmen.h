@@ -33,7 +33,7 @@ public:
     // closed; false, with the frame as it was, when it holds none the frame can show.
     bool brettNehmen(const QString& eingabe);
     VeraendernFenster* verndr() const { return verndr_; }
-    // An empty board, and the one before it back, with the count dialog closed as on a paste.
+    // An empty board, and the one before it back, each with the count dialog closed as on a paste.
     void neu();
     void zurueck();
     // Said once, as it happens: the controls themselves stay quiet while a button blinks.

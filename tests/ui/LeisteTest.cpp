@@ -168,8 +168,8 @@ private slots:
     }
 
     // Neu empties a board with a bundle waiting and the count dialog open: the dialog closes, the
-    // blink stops. "Zurück" brings the whole board back; the notice and the button go with the first
-    // change after Neu.
+    // blink stops. "Zurück" brings the whole board back, and closes a dialog opened meanwhile; the
+    // notice and the button go with the first change after Neu.
     void neuUndZurueck()
     {
         klicke(QStringLiteral("Zahl_2"));
@@ -188,7 +188,12 @@ private slots:
         QVERIFY(zeigt(QStringLiteral("Zurueck")));
         QCOMPARE(gesagt().toStdString(), Texte::geleert());
 
+        // A dialog opened on the empty board belongs to it, and goes with it.
+        klicke(QStringLiteral("Zahl_0"));
+        QVERIFY(haupt_->steinrahmen()->verndr() != nullptr);
+        QVERIFY(zeigt(QStringLiteral("Zurueck")));
         klicke(QStringLiteral("Zurueck"));
+        QTRY_VERIFY(haupt_->steinrahmen()->verndr() == nullptr);
         QCOMPARE(rahmen().ZustandText(), vorher);
         QVERIFY(finde<QTimer>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(!zeigt(QStringLiteral("Meldung_Geleert")));
