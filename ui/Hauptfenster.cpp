@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "HilfeFenster.h"
 #include "Masse.h"
@@ -67,26 +68,35 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     leiste->addWidget(hilfeKnopf);
     leiste->addSeparator();
 
-    // The notices take the rest of the bar, two lines high whether they show or not, so that the
-    // frame below never moves.
+    // The notices take the rest of the bar: the emptied board's with its button above, the refused
+    // link's in two lines below it. The bar is as high as both together whether they show or not,
+    // so that the frame below never moves.
     auto* meldungen = new QWidget(leiste);
     meldungen->setObjectName(QStringLiteral("Meldungen"));
-    auto* reihe = new QHBoxLayout(meldungen);
-    reihe->setContentsMargins(4, 0, 4, 0);
+    auto* spalte = new QVBoxLayout(meldungen);
+    spalte->setContentsMargins(4, 0, 4, 0);
+    spalte->setSpacing(2);
+    auto* geleertReihe = new QHBoxLayout;
     QFont meldungsSchrift = schrift;
     meldungsSchrift.setBold(true);
     keinBrett_->setObjectName(QStringLiteral("Meldung_KeinBrett"));
+    keinBrett_->setWordWrap(true);
+    keinBrett_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     geleert_->setObjectName(QStringLiteral("Meldung_Geleert"));
     for (QLabel* l : {keinBrett_, geleert_}) {
         l->setFont(meldungsSchrift);
-        l->setWordWrap(true);
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         l->hide();
-        reihe->addWidget(l, 1);
     }
     zurueck_->hide();
-    reihe->addWidget(zurueck_);
-    meldungen->setFixedHeight(2 * QFontMetrics(meldungsSchrift).lineSpacing() + 4);
+    geleertReihe->addWidget(geleert_);
+    geleertReihe->addWidget(zurueck_);
+    geleertReihe->addStretch(1);
+    spalte->addStretch(1);
+    spalte->addLayout(geleertReihe);
+    spalte->addWidget(keinBrett_);
+    spalte->addStretch(1);
+    meldungen->setFixedHeight(zurueck_->sizeHint().height() + spalte->spacing()
+                              + 2 * QFontMetrics(meldungsSchrift).lineSpacing());
     meldungen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     leiste->addWidget(meldungen);
     addToolBar(Qt::TopToolBarArea, leiste);

@@ -98,7 +98,8 @@ private slots:
     }
 
     // The bar stands above the frame, which keeps its start size and controls where they were, all of
-    // them alien; the window is never smaller than both. The bar keeps its height with notices.
+    // them alien; the window is never smaller than both. The bar keeps its height with both notices,
+    // and shows each whole.
     void leisteUeberDemRahmen()
     {
         auto* leiste = finde<QToolBar>(QStringLiteral("Leiste"));
@@ -119,6 +120,13 @@ private slots:
         QVERIFY(!haupt_->brettNehmen(QStringLiteral("kein Brett")));
         QVERIFY(zeigt(QStringLiteral("Meldung_KeinBrett")) && zeigt(QStringLiteral("Meldung_Geleert")));
         QCOMPARE(leiste->height(), hoehe);
+        // Both notices at once, each whole.
+        for (const QString name : {QStringLiteral("Meldung_KeinBrett"), QStringLiteral("Meldung_Geleert")}) {
+            auto* meldung = finde<QLabel>(name);
+            QTRY_VERIFY2(meldung->heightForWidth(meldung->width()) <= meldung->height()
+                             && (meldung->wordWrap() || meldung->sizeHint().width() <= meldung->width()),
+                         qPrintable(name));
+        }
     }
 
     void knoepfeFuerScreenreader_data()
