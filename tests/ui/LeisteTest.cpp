@@ -121,7 +121,7 @@ private slots:
         QVERIFY(zeigt(QStringLiteral("Meldung_KeinBrett")) && zeigt(QStringLiteral("Meldung_Geleert")));
         QCOMPARE(leiste->height(), hoehe);
         // Both notices at once, each whole.
-        for (const QString name : {QStringLiteral("Meldung_KeinBrett"), QStringLiteral("Meldung_Geleert")}) {
+        for (const QString& name : {QStringLiteral("Meldung_KeinBrett"), QStringLiteral("Meldung_Geleert")}) {
             auto* meldung = finde<QLabel>(name);
             QTRY_VERIFY2(meldung->heightForWidth(meldung->width()) <= meldung->height()
                              && (meldung->wordWrap() || meldung->sizeHint().width() <= meldung->width()),
