@@ -151,6 +151,14 @@ void Hauptfenster::nachEreignis(bool eingabe)
         teilenZeigen();
 }
 
+// A window grown for a projector grows the QR code with it, for a camera further away.
+void Hauptfenster::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (teilen_->isVisible())
+        teilenZeigen();
+}
+
 void Hauptfenster::keinBrett(const std::string& text)
 {
     keinBrett_->setText(QString::fromStdString(text));

@@ -27,6 +27,9 @@ public:
     // false, where it holds none the frame can show.
     bool brettNehmen(const QString& eingabe);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // Brings the bar and the share panel in line with the model; `eingabe` after an input.
     void nachEreignis(bool eingabe);

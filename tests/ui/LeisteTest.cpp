@@ -298,8 +298,13 @@ private slots:
             QCOMPARE(finde<QLabel>(QStringLiteral("OhneSeite"))->text().toStdString(),
                      Texte::ohneSeite(einstellungsDatei().toStdString(), "Seite", "Adresse"));
         } else {
-            QVERIFY(qr->width() >= std::min(haupt_->width(), haupt_->height()) / 2);
             QCOMPARE(qr->accessibleName().toStdString(), Texte::qrCode());
+            // At least half the window's shorter side, also once the window has grown.
+            for (const QSize groesse : {haupt_->size(), QSize(1600, 1000)}) {
+                haupt_->resize(groesse);
+                QCOMPARE(haupt_->size(), groesse);
+                QVERIFY(qr->width() >= std::min(groesse.width(), groesse.height()) / 2);
+            }
         }
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(finde(QStringLiteral("LinkKopieren")), Qt::LeftButton);
