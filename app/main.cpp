@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "Hauptfenster.h"
 #include "Programmstart.h"
-#include "Steinrahmen.h"
 #include "Texte.h"
 
 int main(int argc, char* argv[])
@@ -14,8 +14,9 @@ int main(int argc, char* argv[])
     // Docks and task switchers find the desktop entry, and with it the program's name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Steinrahmen"));
     programmstart();
-    Steinrahmen fenster;
-    // A board given as a code or a link, as a teacher's task arrives.
+    Hauptfenster fenster;
+    // A board given as a code or a link, as a teacher's task arrives; a refused one is said in the
+    // window, and on the terminal for whoever started it there.
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.size() > 1 && !fenster.brettNehmen(argumente.at(1)))
         QTextStream(stderr) << QString::fromStdString(Texte::keinBrettLink()) << '\n';

@@ -386,4 +386,14 @@ std::string ansagen(const std::vector<Ansage>& ansagen)
     return text;
 }
 
+std::string codeKopieren()
+{
+    return "Code kopieren";
+}
+
+std::string codeKopiert()
+{
+    return "Code kopiert";
+}
+
 }  // namespace Texte

@@ -109,4 +109,9 @@ std::string verndZeile(int feld, int zeile);
 std::string ansage(const Ansage& ansage);
 std::string ansagen(const std::vector<Ansage>& ansagen);
 
+// The desktop's share panel where it shows the board's code, not a link: its copy button, and what
+// it says once it has copied.
+std::string codeKopieren();
+std::string codeKopiert();
+
 }  // namespace Texte

@@ -3,13 +3,11 @@
 
 #include "Steinrahmen.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFont>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +22,7 @@
 #include "Schrift.h"
 #include "Texte.h"
 #include "VeraendernFenster.h"
+#include "Vorlesen.h"
 
 namespace {
 
@@ -68,9 +67,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Steinrahmen"));
-    setWindowTitle(QString::fromStdString(Texte::fensterTitel()));
-    setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
-    setGeometry(px(Ort::fenster));
+    resize(anordnung_.start());
     // The window may grow, and the frame grows with it; it never gets smaller than at the start.
     setMinimumSize(anordnung_.start());
     // The window's background is set before the controls exist, so that it need not be passed on to each.
@@ -154,6 +151,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     }
     for (qsizetype i = 0; i + 1 < reihe.size(); ++i)
         setTabOrder(reihe[i], reihe[i + 1]);
+    tabEnde_ = reihe.last();
     // The keyboard starts on the cells; their focus frame shows only once a key is pressed.
     brett_->setFocus(Qt::OtherFocusReason);
 
@@ -166,7 +164,7 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     timer1_->setInterval(Rahmen::kTimer1Ms);
     connect(timer1_, &QTimer::timeout, this, [this] {
         rahmen_.Timer1_Timer();
-        nachEreignis();
+        zeichnen(false);
     });
 
     Form_Load();
@@ -189,6 +187,11 @@ void Steinrahmen::Form_Load()
 
 void Steinrahmen::nachEreignis()
 {
+    zeichnen(true);
+}
+
+void Steinrahmen::zeichnen(bool eingabe)
+{
     const Aenderungen aenderungen = rahmen_.AenderungenAbholen();
     brett_->zeigen(aenderungen.zellen);
     for (const int f : aenderungen.felder) {
@@ -207,19 +210,12 @@ void Steinrahmen::nachEreignis()
         else
             timer1_->stop();
     }
+    emit gezeigt(eingabe);
 }
 
-// Said once, as it happens: the controls themselves stay quiet while a button blinks.
 void Steinrahmen::ansagen(const QString& text)
 {
-    meldung_->setText(text);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent ereignis(meldung_, text);
-#else
-    // Qt before 6.8 has no announcement: an alert from the label that holds the words.
-    QAccessibleEvent ereignis(meldung_, QAccessible::Alert);
-#endif
-    QAccessible::updateAccessibility(&ereignis);
+    vorlesen(meldung_, text);
 }
 
 // The selectors and the bundle buttons, with what screen readers say of them.
@@ -261,8 +257,10 @@ void Steinrahmen::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        if (!brettNehmen(QGuiApplication::clipboard()->text()))
+        if (!brettNehmen(QGuiApplication::clipboard()->text())) {
             QApplication::beep();
+            emit einfuegenAbgelehnt();
+        }
         return;
     }
     const int keyAscii = event->key() == Qt::Key_Backspace ? Rahmen::kBackspace
@@ -275,13 +273,35 @@ void Steinrahmen::keyPressEvent(QKeyEvent* event)
 
 bool Steinrahmen::brettNehmen(const QString& eingabe)
 {
-    if (!rahmen_.CodeLesen(eingabe.toStdString()))
+    const std::optional<std::string> adresse = rahmen_.CodeLesen(eingabe.toStdString());
+    if (!adresse)
         return false;
-    // The dialog belonged to the board before, and the new one starts with it closed.
-    if (verndr_)
-        verndr_->reject();
+    if (!adresse->empty())
+        emit seiteGenannt(QString::fromStdString(*adresse));
+    verndrSchliessen();
     nachEreignis();
     return true;
+}
+
+void Steinrahmen::neu()
+{
+    rahmen_.Neu_Click();
+    verndrSchliessen();
+    nachEreignis();
+}
+
+void Steinrahmen::zurueck()
+{
+    rahmen_.Zurueck_Click();
+    verndrSchliessen();
+    nachEreignis();
+}
+
+// The dialog belonged to the board before, and a new board starts with it closed.
+void Steinrahmen::verndrSchliessen()
+{
+    if (verndr_)
+        verndr_->reject();
 }
 
 void Steinrahmen::Zahl_Click(int index)

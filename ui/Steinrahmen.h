@@ -21,8 +21,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// The main window: builds the controls, hands every event to the model and
-// redraws from it afterwards. The cells and their input belong to the board.
+// The frame: builds its controls, hands every event to the model and redraws from it afterwards.
+// The cells and their input belong to the board.
 class Steinrahmen : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,21 @@ public:
     // closed; false, with the frame as it was, when it holds none the frame can show.
     bool brettNehmen(const QString& eingabe);
     VeraendernFenster* verndr() const { return verndr_; }
+    // An empty board, and the one before it back, each with the count dialog closed as on a paste.
+    void neu();
+    void zurueck();
+    // Said once, as it happens: the controls themselves stay quiet while a button blinks.
+    void ansagen(const QString& text);
+    // The last of the frame's controls in the Tab order.
+    QWidget* tabEnde() const { return tabEnde_; }
+
+signals:
+    // The frame has been redrawn after an event: an input, or the blink's timer when not `eingabe`.
+    void gezeigt(bool eingabe);
+    // A board taken from a link that named its page's address.
+    void seiteGenannt(const QString& adresse);
+    // What was pasted holds no board the frame can show; the frame is as it was.
+    void einfuegenAbgelehnt();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,8 +59,9 @@ private:
     void verndrOk();
     // Brings every control in line with the model; runs after each handled event.
     void nachEreignis();
+    void zeichnen(bool eingabe);
     void knoepfeZeigen();
-    void ansagen(const QString& text);
+    void verndrSchliessen();
 
     Rahmen rahmen_;
     Anordnung anordnung_{groesse(Ort::fenster)};
@@ -57,5 +73,6 @@ private:
     std::array<KlickFeld*, 2> aktivFarbe_{};
     QTimer* timer1_ = nullptr;
     QLabel* meldung_ = nullptr;
+    QWidget* tabEnde_ = nullptr;
     QPointer<VeraendernFenster> verndr_;
 };

@@ -20,7 +20,7 @@ klick 648 168
 
 # Samples of the button's face, each with the times it began and ended; the face alternates between
 # two looks. A sample takes a screenshot, which takes longer the busier the machine is.
-knopf() { import -window "$win" -crop 33x17+632+160 +repage rgb:- | md5sum | cut -c1-8; }
+knopf() { import -window "$win" -crop 33x17+632+$((160 + leiste)) +repage rgb:- | md5sum | cut -c1-8; }
 # Milliseconds since the samples began: numbers small enough for awk to print whole.
 beginn=$(date +%s%N)
 jetzt() { echo $(( ($(date +%s%N) - beginn) / 1000000 )); }

@@ -13,8 +13,9 @@ zy() { echo $((64 + 16 * $2 + 8)); }
 
 x_starten
 programm_starten "$1"
-[ "$wx,$wy" = "79,266" ] || fail "client area at $wx,$wy, not 79,266"
-[ "${ww}x$wh" = "881x318" ] || fail "client area ${ww}x$wh, not 881x318"
+read -r x y _ _ <<<"$(geometrie "$win")"
+[ "$x,$y" = "79,266" ] || fail "client area at $x,$y, not 79,266"
+[ "${ww}x$wh" = "881x318" ] || fail "the frame's area ${ww}x$wh, not 881x318"
 
 bild
 leer=$(pixel "$(zx 0 0 0)" "$(zy 0 0 0)")

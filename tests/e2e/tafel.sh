@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The window grown to a projector's 1920 x 1080: the frame scales and stays seamless, clicks hit their
+# The frame grown to a projector's 1920 x 1080: it scales and stays seamless, clicks hit their
 # cells, and back at the start size every pixel is as it was.
 set -euo pipefail
 # shellcheck source=x11.sh
@@ -12,13 +12,7 @@ programm_starten "$1"
 start=$(import -window "$win" rgb:- | md5sum | cut -c1-32)
 
 groesse() {
-  xdotool windowsize "$win" "$1" "$2"
-  for _ in $(seq 50); do
-    read -r _ _ ww wh <<<"$(geometrie "$win")"
-    [ "${ww}x$wh" = "$1x$2" ] && break
-    sleep 0.1
-  done
-  [ "${ww}x$wh" = "$1x$2" ] || fail "window is ${ww}x$wh, not $1x$2"
+  rahmen_groesse "$1" "$2"
   bild
 }
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Helpers for driving the real program in a private X server; sourced by the end-to-end tests.
-# Coordinates passed to the helpers are relative to the window's client area.
+# Coordinates passed to the helpers are relative to the frame's origin, below the bar.
 
 tmp=$(mktemp -d)
 pids=()
@@ -41,14 +41,41 @@ geometrie() {
                            /^ *Width:/{w = $NF} /^ *Height:/{h = $NF} END {print x, y, w, h}'
 }
 
-# Starts the program and waits for its main window; sets app_pid, win, wx, wy, ww, wh.
+# The frame's height at its start size, in device pixels: its 318 pixels at the scale factor.
+rahmen_hoehe() { echo $((318 * ${QT_SCALE_FACTOR:-1})); }
+
+# The frame's area of the main window: its absolute x and y, its width and its height. The bar
+# stands above it across the window, as high as the window was taller than the frame at the start.
+rahmen_geometrie() {
+  local x y w h
+  read -r x y w h <<<"$(geometrie "$win")"
+  echo "$x" $((y + leiste)) "$w" $((h - leiste))
+}
+
+# Sizes the main window so that the frame's area is $1 x $2, and waits until it is; sets ww, wh.
+rahmen_groesse() {
+  xdotool windowsize "$win" "$1" $(($2 + leiste))
+  for _ in $(seq 50); do
+    read -r _ _ ww wh <<<"$(rahmen_geometrie)"
+    [ "${ww}x$wh" = "$1x$2" ] && break
+    sleep 0.1
+  done
+  [ "${ww}x$wh" = "$1x$2" ] || fail "the frame is ${ww}x$wh, not $1x$2"
+}
+
+# Starts the program and waits for its main window; sets app_pid, win, leiste (the bar's height),
+# and wx, wy, ww, wh (the frame's area).
 programm_starten() {
   QT_QPA_PLATFORM=xcb "$@" 2>"$tmp/stderr" &
   app_pid=$!
   pids+=("$app_pid")
   win=$(timeout 15 xdotool search --sync --onlyvisible --name 'steinrahmen\.example' | head -n1) || fail "no main window"
+  local h
+  read -r _ _ _ h <<<"$(geometrie "$win")"
+  leiste=$((h - $(rahmen_hoehe)))
+  [ "$leiste" -gt 0 ] || fail "no bar above the frame: the window is $h pixels high"
   # shellcheck disable=SC2034 # for the scripts that source this
-  read -r wx wy ww wh <<<"$(geometrie "$win")"
+  read -r wx wy ww wh <<<"$(rahmen_geometrie)"
   # Mapped is not yet painted: the first paint turns the black of the new window into the background.
   warte_bis 10 eval '[ "$(bild_jetzt; pixel 2 2)" != "#000000" ]' || fail "the main window was never painted"
 }

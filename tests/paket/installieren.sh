@@ -33,5 +33,10 @@ for m in man1 de/man1; do
               "$prefix/share/man/$m/steinrahmen.1.gz" 2>&1 >/dev/null)
   [ -z "$warnungen" ] || fail "manual page $m: $warnungen"
 done
+# The German page's usage section is the model's help, to its last part.
+deutsch=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$prefix/share/man/de/man1/steinrahmen.1.gz" 2>/dev/null)
+grep -q '@BEDIENUNG@' <<<"$deutsch" && fail "the German manual page kept its template's marker"
+sed -n '/^BEDIENUNG/,/^DATEIEN/p' <<<"$deutsch" | grep -q '^   Teilen und neu anfangen' \
+  || fail "the German manual page's usage section lacks the help's last part"
 grep -q GPL-3.0-or-later "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo names no licence"
 echo "install: ok"

@@ -70,7 +70,6 @@ private slots:
 
     void startAussehen()
     {
-        QVERIFY(fenster->windowTitle().endsWith(QLatin1Char(' ')));
         for (int i = 0; i < 400; ++i) {
             QCOMPARE(zelle(i)->hintergrund(), leer());
             QVERIFY(!zelle(i)->markiert());

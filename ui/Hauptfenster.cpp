@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Hauptfenster.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "HilfeFenster.h"
+#include "Masse.h"
+#include "Steinrahmen.h"
+#include "TeilenFenster.h"
+#include "Texte.h"
+
+namespace {
+
+// The bar's words, to be read from the back of a classroom.
+constexpr double kLeistePunkte = 12;
+
+QPushButton* knopf(QWidget* parent, const QString& name, const std::string& text, const std::string& hinweis)
+{
+    auto* k = new QPushButton(QString::fromStdString(text), parent);
+    k->setObjectName(name);
+    k->setAccessibleName(QString::fromStdString(text));
+    k->setAccessibleDescription(QString::fromStdString(hinweis));
+    k->setToolTip(QString::fromStdString(hinweis));
+    // Tab reaches it; a click leaves the focus where it was, so that the keys of the frame (Ctrl+C,
+    // Ctrl+V, Backspace) go on working after a click on the bar.
+    k->setFocusPolicy(Qt::TabFocus);
+    return k;
+}
+
+}  // namespace
+
+Hauptfenster::Hauptfenster(QWidget* parent)
+    : QMainWindow(parent),
+      rahmen_(new Steinrahmen(this)),
+      keinBrett_(new QLabel),
+      geleert_(new QLabel(QString::fromStdString(Texte::geleert()))),
+      zurueck_(knopf(nullptr, QStringLiteral("Zurueck"), Texte::zurueck(), Texte::zurueckHinweis())),
+      teilen_(new TeilenFenster(seite_.ohneSeite(), this)),
+      hilfe_(new HilfeFenster(this))
+{
+    setObjectName(QStringLiteral("Hauptfenster"));
+    setWindowTitle(QString::fromStdString(Texte::fensterTitel()));
+    setWindowIcon(QIcon(QStringLiteral(":/steinrahmen/fenster-32.png")));
+    // A right click marks a stone; the main window's menu of its bars would open over it.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setCentralWidget(rahmen_);
+
+    auto* leiste = new QToolBar(QString::fromStdString(Texte::leiste()), this);
+    leiste->setObjectName(QStringLiteral("Leiste"));
+    leiste->setMovable(false);
+    leiste->setFloatable(false);
+    QFont schrift = leiste->font();
+    schrift.setPointSizeF(kLeistePunkte);
+    leiste->setFont(schrift);
+    auto* teilenKnopf = knopf(leiste, QStringLiteral("Teilen"), Texte::teilen(), Texte::teilenHinweis());
+    auto* neuKnopf = knopf(leiste, QStringLiteral("Neu"), Texte::neu(), Texte::neuHinweis());
+    auto* hilfeKnopf = knopf(leiste, QStringLiteral("Hilfe"), Texte::hilfe(), Texte::hilfeHinweis());
+    leiste->addWidget(teilenKnopf);
+    leiste->addWidget(neuKnopf);
+    leiste->addWidget(hilfeKnopf);
+    leiste->addSeparator();
+
+    // The notices take the rest of the bar: the emptied board's with its button above, the refused
+    // link's in two lines below it. The bar is as high as both together whether they show or not,
+    // so that the frame below never moves.
+    auto* meldungen = new QWidget(leiste);
+    meldungen->setObjectName(QStringLiteral("Meldungen"));
+    auto* spalte = new QVBoxLayout(meldungen);
+    spalte->setContentsMargins(4, 0, 4, 0);
+    spalte->setSpacing(2);
+    auto* geleertReihe = new QHBoxLayout;
+    QFont meldungsSchrift = schrift;
+    meldungsSchrift.setBold(true);
+    keinBrett_->setObjectName(QStringLiteral("Meldung_KeinBrett"));
+    keinBrett_->setWordWrap(true);
+    keinBrett_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    geleert_->setObjectName(QStringLiteral("Meldung_Geleert"));
+    for (QLabel* l : {keinBrett_, geleert_}) {
+        l->setFont(meldungsSchrift);
+        l->hide();
+    }
+    zurueck_->hide();
+    geleertReihe->addWidget(geleert_);
+    geleertReihe->addWidget(zurueck_);
+    geleertReihe->addStretch(1);
+    spalte->addStretch(1);
+    spalte->addLayout(geleertReihe);
+    spalte->addWidget(keinBrett_);
+    spalte->addStretch(1);
+    meldungen->setFixedHeight(zurueck_->sizeHint().height() + spalte->spacing()
+                              + 2 * QFontMetrics(meldungsSchrift).lineSpacing());
+    meldungen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    leiste->addWidget(meldungen);
+    addToolBar(Qt::TopToolBarArea, leiste);
+
+    // The bar comes after the frame's own controls.
+    setTabOrder(rahmen_->tabEnde(), teilenKnopf);
+    setTabOrder(teilenKnopf, neuKnopf);
+    setTabOrder(neuKnopf, hilfeKnopf);
+    setTabOrder(hilfeKnopf, zurueck_);
+
+    connect(teilenKnopf, &QPushButton::clicked, this, [this] {
+        teilenZeigen();
+        teilen_->oeffnen();
+    });
+    connect(neuKnopf, &QPushButton::clicked, rahmen_, &Steinrahmen::neu);
+    connect(zurueck_, &QPushButton::clicked, rahmen_, &Steinrahmen::zurueck);
+    connect(hilfeKnopf, &QPushButton::clicked, hilfe_, &Nebenfenster::oeffnen);
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, hilfe_, &Nebenfenster::oeffnen);
+    connect(rahmen_, &Steinrahmen::gezeigt, this, &Hauptfenster::nachEreignis);
+    connect(rahmen_, &Steinrahmen::seiteGenannt, this,
+            [this](const QString& adresse) { seite_.uebernehmen(adresse.toStdString()); });
+    connect(rahmen_, &Steinrahmen::einfuegenAbgelehnt, this, [this] { keinBrett(Texte::keinBrettEingefuegt()); });
+
+    // The frame where it always stood, with the bar above it.
+    move(px(Ort::fenster).topLeft());
+    resize(minimumSizeHint());
+}
+
+bool Hauptfenster::brettNehmen(const QString& eingabe)
+{
+    if (rahmen_->brettNehmen(eingabe))
+        return true;
+    keinBrett(Texte::keinBrettLink());
+    return false;
+}
+
+void Hauptfenster::nachEreignis(bool eingabe)
+{
+    // A notice that a link held no board goes at the next input.
+    if (eingabe)
+        keinBrett_->hide();
+    const bool geleert = rahmen_->rahmen().Geleert();
+    if (geleert != !geleert_->isHidden()) {
+        geleert_->setVisible(geleert);
+        zurueck_->setVisible(geleert);
+        if (geleert)
+            rahmen_->ansagen(QString::fromStdString(Texte::geleert()));
+    }
+    // The panel shows the board as it is now.
+    if (teilen_->isVisible())
+        teilenZeigen();
+}
+
+// A window grown for a projector grows the QR code with it, for a camera further away.
+void Hauptfenster::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (teilen_->isVisible())
+        teilenZeigen();
+}
+
+void Hauptfenster::keinBrett(const std::string& text)
+{
+    keinBrett_->setText(QString::fromStdString(text));
+    keinBrett_->show();
+    rahmen_->ansagen(QString::fromStdString(text));
+}
+
+void Hauptfenster::teilenZeigen()
+{
+    const std::string code = rahmen_->rahmen().Code();
+    // Half the window's shorter side, for a camera across the room.
+    const int qrSeite = std::min(width(), height()) / 2;
+    teilen_->zeigen(seite_.link(code), code, qrSeite);
+}
