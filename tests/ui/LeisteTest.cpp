@@ -249,6 +249,40 @@ private slots:
         QVERIFY(!zeigt(QStringLiteral("Meldung_KeinBrett")));
     }
 
+    // A paste is read as people pass links on: from a sentence, with a full stop after the link or
+    // its '#' written as "%23"; where it holds two boards, neither is taken.
+    void einfuegenWieLinksKommen_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("nachher");
+        QTest::addColumn<QString>("raute");
+        QTest::addColumn<bool>("zweites");
+        const QString raute = QStringLiteral("#");
+        QTest::newRow("in einem Satz") << QStringLiteral("Die Aufgabe: „") << QStringLiteral("“. Bis morgen!") << raute
+                                       << false;
+        QTest::newRow("%23") << QString() << QString() << QStringLiteral("%23") << false;
+        QTest::newRow("zwei Bretter") << QString() << QStringLiteral(" oder ") << raute << true;
+    }
+    void einfuegenWieLinksKommen()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        QFETCH(QString, raute);
+        QFETCH(bool, zweites);
+        const QString seite = QStringLiteral("https://schule.example/steinrahmen/");
+        zelle(17);
+        const std::string aufgabe = rahmen().ZustandText();
+        const QString link = seite + raute + QString::fromStdString(rahmen().Code());
+        zelle(18);
+        const std::string anders = rahmen().ZustandText();
+        const QString text =
+            vorher + link + nachher + (zweites ? seite + raute + QString::fromStdString(rahmen().Code()) : QString());
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(finde(QStringLiteral("Brett")), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rahmen().ZustandText(), zweites ? anders : aufgabe);
+        QCOMPARE(zeigt(QStringLiteral("Meldung_KeinBrett")), zweites);
+    }
+
     // The share panel shows the link to the board as it is now, a change while it is open included,
     // and copies it; without an address, the code and where the address is set. A link the program
     // was given names the page from then on.
