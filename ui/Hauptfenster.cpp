@@ -3,8 +3,10 @@
 
 #include "Hauptfenster.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -149,6 +151,22 @@ void Hauptfenster::nachEreignis(bool eingabe)
     // The panel shows the board as it is now.
     if (teilen_->isVisible())
         teilenZeigen();
+}
+
+// The frame's keys (Ctrl+C, Ctrl+V, Backspace) work wherever the focus is in the window, as they
+// do among the frame's own controls: a key that a bar's button leaves comes here and goes on to the
+// frame. One that the frame itself left goes no further.
+void Hauptfenster::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* fokus = focusWidget();
+    if (!weiterGegeben_ && fokus != nullptr && fokus != rahmen_ && !rahmen_->isAncestorOf(fokus)) {
+        // What the frame leaves in its turn comes back here from Qt, once.
+        weiterGegeben_ = true;
+        QCoreApplication::sendEvent(rahmen_, event);
+        weiterGegeben_ = false;
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 // A window grown for a projector grows the QR code with it, for a camera further away.

@@ -28,6 +28,7 @@ public:
     bool brettNehmen(const QString& eingabe);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -44,4 +45,5 @@ private:
     QPushButton* zurueck_;
     TeilenFenster* teilen_;
     HilfeFenster* hilfe_;
+    bool weiterGegeben_ = false;  // a key of the bar on its way to the frame
 };

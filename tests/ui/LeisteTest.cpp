@@ -173,6 +173,12 @@ private slots:
             QCOMPARE(ist, soll);
             klicke(QStringLiteral("Neu"));
         }
+        // On the bar, the frame's keys still work: Backspace deletes the marked stones.
+        klicke(QStringLiteral("Stein_7"));
+        klicke(QStringLiteral("Stein_7"), Qt::RightButton);
+        finde(QStringLiteral("Hilfe"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(rahmen().FeldAnzahl(0), 0);
     }
 
     // Neu empties a board with a bundle waiting and the count dialog open: the dialog closes, the
