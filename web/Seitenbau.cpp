@@ -10,9 +10,11 @@
 //   seitenbau index.html.in index.html rahmen.css
 // The template says <!--TITEL--> where the window title goes, <!--BESCHREIBUNG--> where the page's
 // description goes, <!--UEBERSCHRIFT--> where the page's heading goes, and <!--ZU_ALT-->,
-// <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN-->, <!--OHNE_SKRIPT--> and <!--KEIN_BRETT-->
-// where the page's words for a start that failed or stalls, and for a link with no board, go.
+// <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN--> and <!--OHNE_SKRIPT--> where the page's
+// words for a start that failed or stalls go, and <!--LEISTE--> where the bar above the frame goes,
+// with its notices and its panels.
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iostream>
@@ -138,6 +140,16 @@ void Seite::groessen()
     const int hoehe = Ort::pixel(Ort::fenster.hoehe);
     stil_ << "#Steinrahmen{--breite:" << breite << ";--hoehe:" << hoehe << "}\n#Steinrahmen{width:" << skaliert(breite)
           << ";height:" << skaliert(hoehe) << "}\n";
+    // The band along the frame's top that holds no control but the colour selectors in its middle:
+    // the bar above the frame may stand in it, right of them, and the frame keeps its place.
+    int frei = hoehe;
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        for (const Twips& t : {Ort::stein(f, 0, 0), Ort::zahl(f), Ort::mehrWeniger(f)})
+            frei = std::min(frei, Ort::pixel(t.oben));
+        if (f > 0)
+            frei = std::min({frei, Ort::pixel(Ort::bndln(f - 1).oben), Ort::pixel(Ort::entBndln(f).oben)});
+    }
+    stil_ << "#Steinrahmen{--frei-oben:" << frei << "}\n";
     const int pfeil = Ort::pixel(Ort::mehrWeniger(0).hoehe);
     const int oben = Ort::mehrWenigerOben(pfeil);
     // The arrows in two rows that part at the split; the up arrow reaches its border's width past it.
@@ -297,6 +309,75 @@ bool Seite::bauen()
     return gitter;
 }
 
+// A button of the bar, with its description in the hidden element it names.
+std::string leistenKnopf(const std::string& id, const std::string& name, const std::string& beschreibung,
+                         const std::string& klasse)
+{
+    const std::string beschrieben = "Beschreibung_" + id;
+    return "<button" + attr("type", "button") + attr("id", id) + attr("class", klasse)
+           + attr("aria-describedby", beschrieben) + ">" + escape(name) + "</button><span" + attr("id", beschrieben)
+           + " hidden>" + escape(beschreibung) + "</span>";
+}
+
+// A panel's title bar: its heading and its close button.
+std::string kopf(const std::string& id, const std::string& titel, const std::string& schliessen)
+{
+    return "<div" + attr("class", "kopf") + "><h2" + attr("id", id) + ">" + escape(titel) + "</h2><button"
+           + attr("type", "button") + attr("id", schliessen) + attr("class", "knopf") + ">"
+           + escape(Texte::schliessen()) + "</button></div>";
+}
+
+// The bar above the frame: the notices beside it, the three buttons, and the two panels they open,
+// share and help. After the frame's controls, so that it comes after them in the Tab order.
+std::string leiste()
+{
+    std::ostringstream h;
+    h << "<aside" << attr("id", "Leiste") << attr("aria-label", Texte::leiste()) << ">\n";
+    // Said as it shows, until the next input: a link, or what was pasted, held no board; and while
+    // the board emptied by Neu can still be brought back.
+    h << "<div" << attr("class", "hinweise") << ">";
+    h << "<p" << attr("id", "Meldung_KeinBrett") << attr("class", "hinweis") << attr("role", "alert") << " hidden>"
+      << escape(Texte::keinBrettLink()) << "</p>";
+    h << "<p" << attr("id", "Meldung_KeinBrettEingefuegt") << attr("class", "hinweis") << attr("role", "alert")
+      << " hidden>" << escape(Texte::keinBrettEingefuegt()) << "</p>";
+    h << "<div" << attr("id", "Meldung_Geleert") << attr("class", "hinweis") << " hidden>";
+    h << "<span" << attr("role", "alert") << ">" << escape(Texte::geleert()) << "</span> ";
+    h << leistenKnopf("Zurueck", Texte::zurueck(), Texte::zurueckHinweis(), "knopf") << "</div></div>\n";
+    h << leistenKnopf("Teilen", Texte::teilen(), Texte::teilenHinweis(), "knopf leisten-knopf");
+    h << leistenKnopf("Neu", Texte::neu(), Texte::neuHinweis(), "knopf leisten-knopf");
+    h << leistenKnopf("Hilfe", Texte::hilfe(), Texte::hilfeHinweis(), "knopf leisten-knopf") << "\n";
+
+    // The share panel, modal: the link as a QR code, which the script draws, and as text.
+    h << "<dialog" << attr("id", "TeilenFenster") << attr("class", "fenster") << attr("aria-labelledby", "TeilenTitel")
+      << ">" << kopf("TeilenTitel", Texte::teilen(), "TeilenSchliessen");
+    h << "<div" << attr("class", "teilen") << "><canvas" << attr("id", "QrCode") << attr("role", "img")
+      << attr("aria-label", Texte::qrCode()) << " hidden></canvas>";
+    h << "<div" << attr("class", "teilen-text") << "><p>" << escape(Texte::teilenErklaerung()) << "</p>";
+    h << "<p><span" << attr("id", "LinkBeschriftung") << ">" << escape(Texte::linkBeschriftung()) << "</span> ";
+    h << "<span" << attr("id", "LinkText") << attr("class", "link-text") << "></span></p>";
+    h << "<p><button" << attr("type", "button") << attr("id", "LinkKopieren") << attr("class", "knopf") << ">"
+      << escape(Texte::linkKopieren()) << "</button> ";
+    h << "<button" << attr("type", "button") << attr("id", "Weitergeben") << attr("class", "knopf") << " hidden>"
+      << escape(Texte::weitergeben()) << "</button> ";
+    h << "<span" << attr("role", "status") << "><span" << attr("id", "LinkKopiert") << " hidden>"
+      << escape(Texte::linkKopiert()) << "</span></span></p></div></div></dialog>\n";
+
+    // The help, beside the frame and not modal: each part a heading and its rows, scrolled where it
+    // does not fit.
+    h << "<dialog" << attr("id", "HilfeFenster") << attr("class", "fenster") << attr("aria-labelledby", "HilfeTitel")
+      << ">" << kopf("HilfeTitel", Texte::hilfe(), "HilfeSchliessen");
+    h << "<div" << attr("id", "HilfeInhalt") << attr("class", "hilfe") << attr("tabindex", "0")
+      << attr("role", "document") << attr("aria-labelledby", "HilfeTitel") << ">";
+    for (const HilfeAbschnitt& abschnitt : Texte::hilfeAbschnitte()) {
+        h << "<h3>" << escape(abschnitt.titel) << "</h3><table>";
+        for (const HilfeAbschnitt::Zeile& zeile : abschnitt.zeilen)
+            h << "<tr><th" << attr("scope", "row") << ">" << escape(zeile.tun) << "</th><td>" << escape(zeile.wirkung)
+              << "</td></tr>";
+        h << "</table>\n";
+    }
+    h << "</div></dialog>\n</aside>";
+    return h.str();
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -320,11 +401,11 @@ int main(int argc, char** argv)
             {"<!--BESCHREIBUNG-->", escape(Texte::seiteBeschreibung())},
             {"<!--UEBERSCHRIFT-->", escape(Texte::ueberschrift())},
             {"<!--RAHMEN-->", seite.html()},
+            {"<!--LEISTE-->", leiste()},
             {"<!--ZU_ALT-->", escape(Texte::seiteBrowserZuAlt())},
             {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},
             {"<!--LAEDT_NOCH-->", escape(Texte::seiteLaedtNoch())},
             {"<!--NEU_LADEN-->", escape(Texte::seiteNeuLaden())},
-            {"<!--KEIN_BRETT-->", escape(Texte::keinBrettLink())},
             {"<!--OHNE_SKRIPT-->", escape(Texte::seiteOhneSkript())},
         }};
         std::string seiteHtml;
