@@ -303,6 +303,10 @@ async function seite(motor, page, tab, schliessen, context, benutzt) {
       // By interval, not by animation frame: a tab in the background runs none.
       await page.waitForFunction(() => window.__vorDemNeuLaden !== true, { polling: 20, timeout: 30000 });
     },
+    // The browser's Back, within the document or to another: it ends once the entry stands.
+    zurueckGehen: async () => {
+      await page.goBack({ waitUntil: 'load', timeout: 30000 });
+    },
     adresse: async () => page.url(),
     auswerten: (fn, arg) => page.evaluate(fn, arg),
     maus: {

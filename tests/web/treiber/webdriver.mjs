@@ -217,6 +217,7 @@ async function seite(sitzung, fenster, breite, hoehe) {
     fehlerLesen: () => auswerten(() => window.__pruefFehler ?? null),
     gehe: (url) => rufen('POST', '/url', { url }),
     neuLaden: () => rufen('POST', '/refresh', {}),
+    zurueckGehen: () => rufen('POST', '/back', {}),
     verbergen: () => rufen('POST', '/window/minimize', {}),
     zeigen: () => groesse(),
     groesse: (b, h) => {
