@@ -30,14 +30,16 @@ document.addEventListener('keydown', (e) => {
   handeln(oeffnen);
 });
 
-const schliessen = () => fenster.close();
+// The focus goes back at once: the dialog's close event comes a task later, when the focus may have
+// moved on.
+function schliessen() {
+  fenster.close();
+  vorher?.focus({ preventScroll: true });
+  vorher = null;
+}
 nachId('HilfeSchliessen').addEventListener('click', schliessen);
 fenster.addEventListener('keydown', (e) => {
   if (e.key !== 'Escape') return;
   e.preventDefault();
   schliessen();
-});
-fenster.addEventListener('close', () => {
-  vorher?.focus({ preventScroll: true });
-  vorher = null;
 });

@@ -65,21 +65,34 @@ export function teilenNachfuehren(rahmen) {
   if (fenster.open) zeigen(linkMit(rahmen.Code()));
 }
 
-// Escape closes it as the close button does; the focus goes back to where it was.
-nachId('TeilenSchliessen').addEventListener('click', () => fenster.close());
-fenster.addEventListener('close', () => {
+// Escape closes it as the close button does; the focus goes back to where it was, at once: the
+// dialog's close event comes a task later, when the focus may have moved on. Where the browser closes
+// it itself (a device's Back button), the focus goes back then.
+function focusZurueck() {
   vorher?.focus({ preventScroll: true });
   vorher = null;
+}
+function schliessen() {
+  fenster.close();
+  focusZurueck();
+}
+nachId('TeilenSchliessen').addEventListener('click', schliessen);
+fenster.addEventListener('keydown', (e) => {
+  if (e.key !== 'Escape') return;
+  e.preventDefault();
+  schliessen();
 });
+fenster.addEventListener('close', focusZurueck);
 // The code keeps its size to the viewport.
 window.addEventListener('resize', () => fenster.open && zeichnen());
 
+// Where the browser refuses to write to the clipboard, the link is selected, for Ctrl+C.
 nachId('LinkKopieren').addEventListener('click', () => {
   navigator.clipboard.writeText(gezeigt).then(
     () => {
       kopiert.hidden = false;
     },
-    () => {},
+    () => getSelection().selectAllChildren(linkText),
   );
 });
 if (navigator.share) {
