@@ -333,8 +333,12 @@ std::string leiste()
 {
     std::ostringstream h;
     h << "<aside" << attr("id", "Leiste") << attr("aria-label", Texte::leiste()) << ">\n";
+    h << leistenKnopf("Teilen", Texte::teilen(), Texte::teilenHinweis(), "knopf leisten-knopf");
+    h << leistenKnopf("Neu", Texte::neu(), Texte::neuHinweis(), "knopf leisten-knopf");
+    h << leistenKnopf("Hilfe", Texte::hilfe(), Texte::hilfeHinweis(), "knopf leisten-knopf") << "\n";
     // Said as it shows, until the next input: a link, or what was pasted, held no board; and while
-    // the board emptied by Neu can still be brought back.
+    // the board emptied by Neu can still be brought back, with the button that does, next after the
+    // bar's in the Tab order.
     h << "<div" << attr("class", "hinweise") << ">";
     h << "<p" << attr("id", "Meldung_KeinBrett") << attr("class", "hinweis") << attr("role", "alert") << " hidden>"
       << escape(Texte::keinBrettLink()) << "</p>";
@@ -343,9 +347,6 @@ std::string leiste()
     h << "<div" << attr("id", "Meldung_Geleert") << attr("class", "hinweis") << " hidden>";
     h << "<span" << attr("role", "alert") << ">" << escape(Texte::geleert()) << "</span> ";
     h << leistenKnopf("Zurueck", Texte::zurueck(), Texte::zurueckHinweis(), "knopf") << "</div></div>\n";
-    h << leistenKnopf("Teilen", Texte::teilen(), Texte::teilenHinweis(), "knopf leisten-knopf");
-    h << leistenKnopf("Neu", Texte::neu(), Texte::neuHinweis(), "knopf leisten-knopf");
-    h << leistenKnopf("Hilfe", Texte::hilfe(), Texte::hilfeHinweis(), "knopf leisten-knopf") << "\n";
 
     // The share panel, modal: the link as a QR code, which the script draws, and as text.
     h << "<dialog" << attr("id", "TeilenFenster") << attr("class", "fenster") << attr("aria-labelledby", "TeilenTitel")
