@@ -175,6 +175,13 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
       const behalten = nachnutzen && !schema && !mobil;
       const behaltener = behalten ? frei.pop() : undefined;
       const context = behaltener?.context ?? (await browser.createBrowserContext());
+      // Chromium's headless shell refuses a page's write to the clipboard, which the browser grants a
+      // click: granted for every origin of the context, as the browser does. The grant lasts as long
+      // as the session that made it.
+      if (motor === 'chromium' && !behaltener) {
+        const cdp = await browser.target().createCDPSession();
+        await cdp.send('Browser.grantPermissions', { permissions: ['clipboardSanitizedWrite'], browserContextId: context.id });
+      }
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
       const tab = async (vorhanden) => {
