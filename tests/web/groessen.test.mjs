@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The frame on every screen a class has: whole, centred and unzoomed at every size, in a phone's and
-// a tablet's own viewport too, with every line of it drawn, read from the pixels; and arrows that a
-// finger hits.
+// a tablet's own viewport too, with every line of it drawn, read from the pixels, and the bar and a
+// notice beside it, covering none of it; and arrows and the bar's buttons that a finger hits.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { bildLesen, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, startGroesse, zeigtModell, zustand } from './hilfen.mjs';
+import { bildLesen, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, startGroesse, warteBis, zeigtModell, zustand } from './hilfen.mjs';
 import { ohne } from './treiber.mjs';
 
 const umgebung = fuerDieDatei();
@@ -33,7 +33,30 @@ async function brettLegen(page) {
     await klick(page, 'VerndOK');
   }
   for (const i of [2, 105, 399]) await klick(page, `Stein_${i}`, { taste: 'rechts' });
+  // A link that holds no board put into the address: its notice shows until the next input, through
+  // every size below.
+  await page.auswerten(() => {
+    location.hash = 'kaputt';
+  });
+  await warteBis(page, () => !document.getElementById('Meldung_KeinBrett').hidden);
   return zustand(page);
+}
+
+// The bar's buttons and the notice: each whole in the viewport, a button a finger's target or more,
+// and as large as a count of the frame at least, which grows with it; none over a control of the
+// frame.
+const kFinger = 44;
+async function leisteDaneben(page, name, w, h, controls) {
+  const zahl = await rechteck(page, 'Zahl_0');
+  for (const id of ['Teilen', 'Neu', 'Hilfe', 'Meldung_KeinBrett']) {
+    const r = await rechteck(page, id);
+    assert.ok(r, `${name}: #${id} not shown`);
+    assert.ok(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= w + 0.5 && r.y + r.height <= h + 0.5, `${name}: #${id} leaves the viewport: ${JSON.stringify(r)}`);
+    if (id !== 'Meldung_KeinBrett')
+      assert.ok(r.width >= kFinger && r.height >= Math.max(kFinger, zahl.height), `${name}: #${id} is ${r.width} × ${r.height}`);
+    const ueber = controls.filter((u) => u.x < r.x + r.width && r.x < u.x + u.breite && u.y < r.y + r.height && r.y < u.y + u.hoehe);
+    assert.deepEqual(ueber.map((u) => u.id), [], `${name}: #${id} covers the frame`);
+  }
 }
 
 // The controls whose edges must show, each with its rectangle in CSS pixels.
@@ -116,7 +139,9 @@ async function ueberAlleGroessen(page, brett, { mobil = false } = {}) {
     assert.ok(Math.abs(rahmen.x - randX / 2) < 0.5 && Math.abs(rahmen.y - randY / 2) < 0.5, `${name}: not centred: ${JSON.stringify(rahmen)}`);
     const bild = await bildLesen(page);
     assert.equal(bild.png.width, Math.round(w * ansicht.dichte), `${name}: the picture is not of the viewport`);
-    const fehlend = (await umrisse(page)).flatMap((u) => fehlendeKanten(bild, ansicht.dichte, u).map((f) => `${u.id}: ${f}`));
+    const controls = await umrisse(page);
+    await leisteDaneben(page, name, w, h, controls);
+    const fehlend = controls.flatMap((u) => fehlendeKanten(bild, ansicht.dichte, u).map((f) => `${u.id}: ${f}`));
     assert.deepEqual(fehlend.slice(0, 12), [], `${name} (${w} × ${h}): ${fehlend.length} edges missing`);
     assert.deepEqual(await zustand(page), brett, `${name}: the board changed`);
   }
