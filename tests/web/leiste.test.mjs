@@ -194,7 +194,11 @@ describe('Neu', () => {
     await bereit(page);
     assert.deepEqual(brett(await zustand(page)), vorher, 'after a reload');
 
-    // Neu again: one entry more in the tab's history; a reload keeps the empty board.
+    // The other colour, less than a second before Neu again, which the address has not caught up with.
+    await klick(page, 'AktivFarbe_0');
+    const zuletzt = brett(await zustand(page));
+    assert.notDeepEqual(zuletzt, vorher);
+    // Neu: one entry more in the tab's history; a reload keeps the empty board.
     const eintraegeVorher = await eintraege();
     await klick(page, 'Neu');
     assert.equal(await eintraege(), eintraegeVorher + 1);
@@ -203,10 +207,10 @@ describe('Neu', () => {
     assert.deepEqual((await zustand(page)).anzahl, [0, 0, 0, 0], 'after a reload');
     // Back brings the board before, bundle and all, which then completes; a reload keeps it.
     await page.zurueckGehen();
-    await warteAufBrett(page, vorher);
+    await warteAufBrett(page, zuletzt);
     await page.neuLaden();
     await bereit(page);
-    assert.deepEqual(brett(await zustand(page)), vorher, 'after Back and a reload');
+    assert.deepEqual(brett(await zustand(page)), zuletzt, 'after Back and a reload');
     await klick(page, 'Stein_100');
     assert.equal((await zustand(page)).wartet, false);
     await zeigtModell(page);
