@@ -49,6 +49,28 @@ std::string escape(std::string_view text)
     return s;
 }
 
+// The page without the template's comments, which are for its readers: a first visit takes 600 bytes
+// fewer of it. The licence's comments stay.
+std::string ohneKommentare(const std::string& html)
+{
+    std::string s;
+    std::size_t bis = 0;
+    for (std::size_t von = html.find("<!--"); von != std::string::npos; von = html.find("<!--", bis)) {
+        const std::size_t ende = html.find("-->", von);
+        if (ende == std::string::npos)
+            break;
+        const bool lizenz = html.compare(von, 10, "<!-- SPDX-") == 0;
+        s += html.substr(bis, von - bis);
+        if (lizenz)
+            s += html.substr(von, ende + 3 - von);
+        bis = ende + 3;
+        // The line a comment stood on alone goes with it.
+        if (!lizenz && bis < html.size() && html[bis] == '\n' && (von == 0 || html[von - 1] == '\n'))
+            ++bis;
+    }
+    return s + html.substr(bis);
+}
+
 // One attribute, its value always escaped.
 std::string attr(std::string_view name, std::string_view wert)
 {
@@ -138,8 +160,6 @@ void Seite::groessen()
 {
     const int breite = Ort::pixel(Ort::fenster.breite);
     const int hoehe = Ort::pixel(Ort::fenster.hoehe);
-    stil_ << "#Steinrahmen{--breite:" << breite << ";--hoehe:" << hoehe << "}\n#Steinrahmen{width:" << skaliert(breite)
-          << ";height:" << skaliert(hoehe) << "}\n";
     // The band along the frame's top that holds no control but the colour selectors in its middle:
     // the bar above the frame may stand in it, right of them, and the frame keeps its place.
     int frei = hoehe;
@@ -149,7 +169,8 @@ void Seite::groessen()
         if (f > 0)
             frei = std::min({frei, Ort::pixel(Ort::bndln(f - 1).oben), Ort::pixel(Ort::entBndln(f).oben)});
     }
-    stil_ << "#Steinrahmen{--frei-oben:" << frei << "}\n";
+    stil_ << "#Steinrahmen{--breite:" << breite << ";--hoehe:" << hoehe << "}\n#Steinrahmen{--frei-oben:" << frei
+          << ";width:" << skaliert(breite) << ";height:" << skaliert(hoehe) << "}\n";
     const int pfeil = Ort::pixel(Ort::mehrWeniger(0).hoehe);
     const int oben = Ort::mehrWenigerOben(pfeil);
     // The arrows in two rows that part at the split; the up arrow reaches its border's width past it.
@@ -333,9 +354,9 @@ std::string leiste()
 {
     std::ostringstream h;
     h << "<aside" << attr("id", "Leiste") << attr("aria-label", Texte::leiste()) << ">\n";
-    h << leistenKnopf("Teilen", Texte::teilen(), Texte::teilenHinweis(), "knopf leisten-knopf");
-    h << leistenKnopf("Neu", Texte::neu(), Texte::neuHinweis(), "knopf leisten-knopf");
-    h << leistenKnopf("Hilfe", Texte::hilfe(), Texte::hilfeHinweis(), "knopf leisten-knopf") << "\n";
+    h << leistenKnopf("Teilen", Texte::teilen(), Texte::teilenHinweis(), "knopf");
+    h << leistenKnopf("Neu", Texte::neu(), Texte::neuHinweis(), "knopf");
+    h << leistenKnopf("Hilfe", Texte::hilfe(), Texte::hilfeHinweis(), "knopf") << "\n";
     // Said as it shows, until the next input: a link, or what was pasted, held no board; and while
     // the board emptied by Neu can still be brought back, with the button that does, next after the
     // bar's in the Tab order.
@@ -348,15 +369,16 @@ std::string leiste()
     h << "<span" << attr("role", "alert") << ">" << escape(Texte::geleert()) << "</span> ";
     h << leistenKnopf("Zurueck", Texte::zurueck(), Texte::zurueckHinweis(), "knopf") << "</div></div>\n";
 
-    // The share panel, modal: the link as a QR code, which the script draws, and as text.
+    // The share panel, modal: the link as a QR code, which the script draws, and as text; the buttons
+    // that copy and share it show with the script that draws the code.
     h << "<dialog" << attr("id", "TeilenFenster") << attr("class", "fenster") << attr("aria-labelledby", "TeilenTitel")
       << ">" << kopf("TeilenTitel", Texte::teilen(), "TeilenSchliessen");
     h << "<div" << attr("class", "teilen") << "><canvas" << attr("id", "QrCode") << attr("role", "img")
       << attr("aria-label", Texte::qrCode()) << " hidden></canvas>";
     h << "<div" << attr("class", "teilen-text") << "><p>" << escape(Texte::teilenErklaerung()) << "</p>";
-    h << "<p><span" << attr("id", "LinkBeschriftung") << ">" << escape(Texte::linkBeschriftung()) << "</span> ";
-    h << "<span" << attr("id", "LinkText") << attr("class", "link-text") << "></span></p>";
-    h << "<p><button" << attr("type", "button") << attr("id", "LinkKopieren") << attr("class", "knopf") << ">"
+    h << "<p>" << escape(Texte::linkBeschriftung()) << " <span" << attr("id", "LinkText") << attr("class", "link-text")
+      << "></span></p>";
+    h << "<p><button" << attr("type", "button") << attr("id", "LinkKopieren") << attr("class", "knopf") << " hidden>"
       << escape(Texte::linkKopieren()) << "</button> ";
     h << "<button" << attr("type", "button") << attr("id", "Weitergeben") << attr("class", "knopf") << " hidden>"
       << escape(Texte::weitergeben()) << "</button> ";
@@ -367,14 +389,13 @@ std::string leiste()
     // does not fit.
     h << "<dialog" << attr("id", "HilfeFenster") << attr("class", "fenster") << attr("aria-labelledby", "HilfeTitel")
       << ">" << kopf("HilfeTitel", Texte::hilfe(), "HilfeSchliessen");
-    h << "<div" << attr("id", "HilfeInhalt") << attr("class", "hilfe") << attr("tabindex", "0")
-      << attr("role", "document") << attr("aria-labelledby", "HilfeTitel") << ">";
+    h << "<div" << attr("id", "HilfeInhalt") << attr("class", "hilfe") << attr("tabindex", "0") << ">";
     for (const HilfeAbschnitt& abschnitt : Texte::hilfeAbschnitte()) {
-        h << "<h3>" << escape(abschnitt.titel) << "</h3><table>";
+        h << "<h3>" << escape(abschnitt.titel) << "</h3><dl>";
         for (const HilfeAbschnitt::Zeile& zeile : abschnitt.zeilen)
-            h << "<tr><th" << attr("scope", "row") << ">" << escape(zeile.tun) << "</th><td>" << escape(zeile.wirkung)
-              << "</td></tr>";
-        h << "</table>\n";
+            // Each ends where the next begins, as HTML lets it.
+            h << "<dt>" << escape(zeile.tun) << "<dd>" << escape(zeile.wirkung);
+        h << "</dl>\n";
     }
     h << "</div></dialog>\n</aside>";
     return h.str();
@@ -421,6 +442,7 @@ int main(int argc, char** argv)
             bis = stelle + marke.size();
         }
         seiteHtml += vorlage.substr(bis);
+        seiteHtml = ohneKommentare(seiteHtml);
         std::ofstream html(argv[2]);
         html << seiteHtml;
         std::ofstream stil(argv[3]);
