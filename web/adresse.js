@@ -46,7 +46,7 @@ export function neuerEintrag(vorher, jetzt) {
   } catch {
     // Refused: the address catches up at the next change, and Zurück still brings the board back.
   }
-  adresseMerken(jetzt, true);
+  adresseMerken(jetzt);
 }
 
 // Takes the board the address carries; true when it carries one, taken or not. A board refused goes

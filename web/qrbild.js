@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The share panel's QR code: the link drawn from qrcode-generator's modules onto a canvas, dark on
-// light in every scheme, with its quiet zone. A module of its own, loaded when the panel first opens,
-// so that a first visit does not fetch it. The page's policy allows no image from data, so the code
-// is painted, not given as a picture.
+// What the share panel needs once it is open: its QR code, the link drawn from qrcode-generator's
+// modules onto a canvas, dark on light in every scheme, with its quiet zone; and the buttons that
+// copy the link and hand it to the system's share sheet. A module of its own, loaded when the panel
+// first opens, so that a first visit does not fetch it. The page's policy allows no image from data,
+// so the code is painted, not given as a picture.
 
 import qrcode from 'qrcode-generator';
 
@@ -34,4 +35,24 @@ export function qrZeichnen(canvas, link) {
   g.fillStyle = '#000000';
   for (let z = 0; z < n; ++z)
     for (let s = 0; s < n; ++s) if (qr.isDark(z, s)) g.fillRect((s + kRuhe) * modul, (z + kRuhe) * modul, modul, modul);
+}
+
+// The buttons show once they work: copy, and share where the system has a share sheet. `link()` is
+// the link the panel shows; where the browser refuses to write to the clipboard, it is selected
+// there, for Ctrl+C.
+export function teilenKnoepfe(link, linkText, kopiert) {
+  const kopieren = document.getElementById('LinkKopieren');
+  kopieren.hidden = false;
+  kopieren.addEventListener('click', () =>
+    navigator.clipboard.writeText(link()).then(
+      () => {
+        kopiert.hidden = false;
+      },
+      () => getSelection().selectAllChildren(linkText),
+    ),
+  );
+  const weitergeben = document.getElementById('Weitergeben');
+  if (!navigator.share) return;
+  weitergeben.hidden = false;
+  weitergeben.addEventListener('click', () => navigator.share({ url: link() }).catch(() => {}));
 }

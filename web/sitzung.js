@@ -56,14 +56,12 @@ export function zustandVormerken() {
 
 // The boards' codes this tab last wrote into its address, the newest two. A reload takes the
 // address before the page, as it is left, can write the newest board into it: a start that finds
-// either there takes the kept board, which is as new or newer. With `allein`, the code alone: the
-// board before stands in an entry of the tab's history of its own, and a start there, after Back,
-// takes it from the address.
+// either there takes the kept board, which is as new or newer.
 const kAdresse = 'steinrahmen-adresse';
 const gemerkt = () => sessionStorage.getItem(kAdresse)?.split(' ') ?? [];
-export function adresseMerken(code, allein = false) {
+export function adresseMerken(code) {
   try {
-    sessionStorage.setItem(kAdresse, [...(allein ? [] : gemerkt().slice(-1)), code].join(' '));
+    sessionStorage.setItem(kAdresse, [...gemerkt().slice(-1), code].join(' '));
   } catch {
     // No storage here: the address alone carries the board.
   }

@@ -18,8 +18,6 @@ function melden(id) {
   if (gemeldet) return;
   gemeldet = true;
   wurzel.hidden = true;
-  // The bar's buttons would work on no frame.
-  document.getElementById('Leiste').hidden = true;
   document.getElementById(id).hidden = false;
 }
 

@@ -4,5 +4,4 @@
 // Run only by browsers that know no JavaScript modules, far older than the page is made for: it says
 // so in place of the frame.
 document.getElementById('Steinrahmen').hidden = true;
-document.getElementById('Leiste').hidden = true;
 document.getElementById('Meldung_ZuAlt').hidden = false;
