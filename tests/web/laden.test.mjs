@@ -303,8 +303,9 @@ describe('a start that fails', { concurrency: motor === 'webkit' ? 1 : 4 }, () =
             await klick(page, 'Teilen');
             await warteBis(page, () => document.getElementById('LinkText').textContent.includes('#'));
             await warten(300);
+            assert.ok(await sichtbar(page, 'LinkText'));
             assert.equal(await rechteck(page, 'QrCode'), null);
-            assert.ok(await sichtbar(page, 'LinkKopieren'));
+            assert.equal(await sichtbar(page, 'LinkKopieren'), false);
           }
           return;
         }
