@@ -309,8 +309,9 @@ describe('a start that fails', { concurrency: motor === 'webkit' ? 1 : 4 }, () =
           }
           return;
         }
-        // The words in place of the frame, nothing of the frame, and nothing else.
+        // The words in place of the frame, nothing of the frame nor of its bar, and nothing else.
         assert.equal(await rechteck(page, 'Steinrahmen'), null);
+        assert.equal(await rechteck(page, 'Teilen'), null);
         assert.ok((await rechteck(page, fall.meldung)) !== null);
         assert.match(await text(page, fall.meldung), fall.meldung === 'Meldung_ZuAlt' ? /neueren Browser/ : /neu laden/);
         const gezeigt = await page.auswerten(() => [...document.querySelectorAll('.meldung')].filter((m) => !m.hidden).length);
