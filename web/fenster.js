@@ -26,7 +26,8 @@ export function schliessen(fenster) {
   zurueck(fenster);
 }
 
-// Where the browser closes a modal panel itself (a device's Back button), the focus goes back then.
+// Where the browser closes a modal panel itself (a device's Back button), the focus goes back then;
+// the close event of a panel that was opened again since is late, and changes nothing.
 export function schliessbar(fenster, knopf) {
   knopf.addEventListener('click', () => schliessen(fenster));
   fenster.addEventListener('keydown', (e) => {
@@ -34,5 +35,5 @@ export function schliessbar(fenster, knopf) {
     e.preventDefault();
     schliessen(fenster);
   });
-  fenster.addEventListener('close', () => zurueck(fenster));
+  fenster.addEventListener('close', () => fenster.open || zurueck(fenster));
 }
