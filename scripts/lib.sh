@@ -42,20 +42,18 @@ node_pakete() {
   fi
 }
 
-# Builds the web page with the web preset, with further cmake arguments, and installs the page
-# tests' node packages from the committed lock file: what the page's tests and benchmark need.
+# Installs the node packages from the committed lock file, which the page's build (for its QR code's
+# library), its tests and its benchmark need, and builds the page with the web preset, with further
+# cmake arguments.
 web_vorbereiten() {
   # The page's tests run in chromium (most pages in its headless shell), firefox-esr and WebKitGTK
   # (MiniBrowser under Xvfb, focused with xdotool), what a screen reader hears read from a private
-  # accessibility bus (D-Bus, AT-SPI and pyatspi); emscripten's JavaScript build needs Debian's acorn,
-  # and esbuild minifies the page's scripts.
-  pakete_sicherstellen cmake ninja-build emscripten libboost-dev node-acorn esbuild chromium chromium-headless-shell firefox-esr \
-    webkit2gtk-driver xvfb xdotool nodejs python3 dbus at-spi2-core python3-pyatspi
+  # accessibility bus (D-Bus, AT-SPI and pyatspi), and the share panel's QR code read by zbarimg;
+  # emscripten's JavaScript build needs Debian's acorn, and esbuild minifies the page's scripts.
+  pakete_sicherstellen cmake ninja-build emscripten libboost-dev node-acorn esbuild chromium chromium-headless-shell \
+    firefox-esr webkit2gtk-driver xvfb xdotool nodejs python3 dbus at-spi2-core python3-pyatspi zbar-tools
   command -v npm >/dev/null || pakete_sicherstellen npm
-  # The node packages come from the network while the page builds.
-  local pakete bau=0
-  node_pakete &
-  pakete=$!
-  bauen web "$@" || bau=$?
-  wait "$pakete" && return "$bau"
+  # The page bundles the QR code's library from the node packages: they come first.
+  node_pakete
+  bauen web "$@"
 }

@@ -292,7 +292,12 @@ EMSCRIPTEN_KEEPALIVE int Rahmen_Geleert(Rahmen* r)
     return r->Geleert() ? 1 : 0;
 }
 
-// The count dialog, with its three rows.
+// The count dialog, with its three rows; whether it is open, as the model closes it itself when a
+// board is taken or emptied.
+EMSCRIPTEN_KEEPALIVE int Rahmen_VerndAktiv(Rahmen* r)
+{
+    return r->Verndr().Aktiv ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE int Rahmen_VerndFeldnr(Rahmen* r)
 {
     return r->Verndr().Feldnr();

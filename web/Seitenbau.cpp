@@ -10,9 +10,11 @@
 //   seitenbau index.html.in index.html rahmen.css
 // The template says <!--TITEL--> where the window title goes, <!--BESCHREIBUNG--> where the page's
 // description goes, <!--UEBERSCHRIFT--> where the page's heading goes, and <!--ZU_ALT-->,
-// <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN-->, <!--OHNE_SKRIPT--> and <!--KEIN_BRETT-->
-// where the page's words for a start that failed or stalls, and for a link with no board, go.
+// <!--NICHT_GELADEN-->, <!--LAEDT_NOCH-->, <!--NEU_LADEN--> and <!--OHNE_SKRIPT--> where the page's
+// words for a start that failed or stalls go, and <!--LEISTE--> where the bar above the frame goes,
+// with its notices and its panels.
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iostream>
@@ -45,6 +47,28 @@ std::string escape(std::string_view text)
         }
     }
     return s;
+}
+
+// The page without the template's comments, which are for its readers: a first visit takes 600 bytes
+// fewer of it. The licence's comments stay.
+std::string ohneKommentare(const std::string& html)
+{
+    std::string s;
+    std::size_t bis = 0;
+    for (std::size_t von = html.find("<!--"); von != std::string::npos; von = html.find("<!--", bis)) {
+        const std::size_t ende = html.find("-->", von);
+        if (ende == std::string::npos)
+            break;
+        const bool lizenz = html.compare(von, 10, "<!-- SPDX-") == 0;
+        s += html.substr(bis, von - bis);
+        if (lizenz)
+            s += html.substr(von, ende + 3 - von);
+        bis = ende + 3;
+        // The line a comment stood on alone goes with it.
+        if (!lizenz && bis < html.size() && html[bis] == '\n' && (von == 0 || html[von - 1] == '\n'))
+            ++bis;
+    }
+    return s + html.substr(bis);
 }
 
 // One attribute, its value always escaped.
@@ -136,8 +160,17 @@ void Seite::groessen()
 {
     const int breite = Ort::pixel(Ort::fenster.breite);
     const int hoehe = Ort::pixel(Ort::fenster.hoehe);
-    stil_ << "#Steinrahmen{--breite:" << breite << ";--hoehe:" << hoehe << "}\n#Steinrahmen{width:" << skaliert(breite)
-          << ";height:" << skaliert(hoehe) << "}\n";
+    // The band along the frame's top that holds no control but the colour selectors in its middle:
+    // the bar above the frame may stand in it, right of them, and the frame keeps its place.
+    int frei = hoehe;
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        for (const Twips& t : {Ort::stein(f, 0, 0), Ort::zahl(f), Ort::mehrWeniger(f)})
+            frei = std::min(frei, Ort::pixel(t.oben));
+        if (f > 0)
+            frei = std::min({frei, Ort::pixel(Ort::bndln(f - 1).oben), Ort::pixel(Ort::entBndln(f).oben)});
+    }
+    stil_ << "#Steinrahmen{--breite:" << breite << ";--hoehe:" << hoehe << "}\n#Steinrahmen{--frei-oben:" << frei
+          << ";width:" << skaliert(breite) << ";height:" << skaliert(hoehe) << "}\n";
     const int pfeil = Ort::pixel(Ort::mehrWeniger(0).hoehe);
     const int oben = Ort::mehrWenigerOben(pfeil);
     // The arrows in two rows that part at the split; the up arrow reaches its border's width past it.
@@ -297,6 +330,76 @@ bool Seite::bauen()
     return gitter;
 }
 
+// A button of the bar, with its description in the hidden element it names.
+std::string leistenKnopf(const std::string& id, const std::string& name, const std::string& beschreibung,
+                         const std::string& klasse)
+{
+    const std::string beschrieben = "Beschreibung_" + id;
+    return "<button" + attr("type", "button") + attr("id", id) + attr("class", klasse)
+           + attr("aria-describedby", beschrieben) + ">" + escape(name) + "</button><span" + attr("id", beschrieben)
+           + " hidden>" + escape(beschreibung) + "</span>";
+}
+
+// A panel's title bar: its heading and its close button.
+std::string kopf(const std::string& id, const std::string& titel, const std::string& schliessen)
+{
+    return "<div" + attr("class", "kopf") + "><h2" + attr("id", id) + ">" + escape(titel) + "</h2><button"
+           + attr("type", "button") + attr("id", schliessen) + attr("class", "knopf") + ">"
+           + escape(Texte::schliessen()) + "</button></div>";
+}
+
+// The bar above the frame: the notices beside it, the three buttons, and the two panels they open,
+// share and help. After the frame's controls, so that it comes after them in the Tab order.
+std::string leiste()
+{
+    std::ostringstream h;
+    h << "<aside" << attr("id", "Leiste") << attr("aria-label", Texte::leiste()) << ">\n";
+    h << leistenKnopf("Teilen", Texte::teilen(), Texte::teilenHinweis(), "knopf");
+    h << leistenKnopf("Neu", Texte::neu(), Texte::neuHinweis(), "knopf");
+    h << leistenKnopf("Hilfe", Texte::hilfe(), Texte::hilfeHinweis(), "knopf") << "\n";
+    // Said as it shows, until the next input: a link, or what was pasted, held no board; and while
+    // the board emptied by Neu can still be brought back, with the button that does, next after the
+    // bar's in the Tab order.
+    h << "<div" << attr("class", "hinweise") << ">";
+    h << "<p" << attr("id", "Meldung_KeinBrett") << attr("class", "hinweis") << attr("role", "alert") << " hidden>"
+      << escape(Texte::keinBrettLink()) << "</p>";
+    h << "<p" << attr("id", "Meldung_KeinBrettEingefuegt") << attr("class", "hinweis") << attr("role", "alert")
+      << " hidden>" << escape(Texte::keinBrettEingefuegt()) << "</p>";
+    h << "<div" << attr("id", "Meldung_Geleert") << attr("class", "hinweis") << " hidden>";
+    h << "<span" << attr("role", "alert") << ">" << escape(Texte::geleert()) << "</span> ";
+    h << leistenKnopf("Zurueck", Texte::zurueck(), Texte::zurueckHinweis(), "knopf") << "</div></div>\n";
+
+    // The share panel, modal: the link as a QR code, which the script draws, and as text; the buttons
+    // that copy and share it show with the script that draws the code.
+    h << "<dialog" << attr("id", "TeilenFenster") << attr("class", "fenster") << attr("aria-labelledby", "TeilenTitel")
+      << ">" << kopf("TeilenTitel", Texte::teilen(), "TeilenSchliessen");
+    h << "<div" << attr("class", "teilen") << "><canvas" << attr("id", "QrCode") << attr("role", "img")
+      << attr("aria-label", Texte::qrCode()) << " hidden></canvas>";
+    h << "<div" << attr("class", "teilen-text") << "><p>" << escape(Texte::teilenErklaerung()) << "</p>";
+    h << "<p>" << escape(Texte::linkBeschriftung()) << " <span" << attr("id", "LinkText") << attr("class", "link-text")
+      << "></span></p>";
+    h << "<p><button" << attr("type", "button") << attr("id", "LinkKopieren") << attr("class", "knopf") << " hidden>"
+      << escape(Texte::linkKopieren()) << "</button> ";
+    h << "<button" << attr("type", "button") << attr("id", "Weitergeben") << attr("class", "knopf") << " hidden>"
+      << escape(Texte::weitergeben()) << "</button> ";
+    h << "<span" << attr("role", "status") << "><span" << attr("id", "LinkKopiert") << " hidden>"
+      << escape(Texte::linkKopiert()) << "</span></span></p></div></div></dialog>\n";
+
+    // The help, beside the frame and not modal: each part a heading and its rows, scrolled where it
+    // does not fit.
+    h << "<dialog" << attr("id", "HilfeFenster") << attr("class", "fenster") << attr("aria-labelledby", "HilfeTitel")
+      << ">" << kopf("HilfeTitel", Texte::hilfe(), "HilfeSchliessen");
+    h << "<div" << attr("id", "HilfeInhalt") << attr("class", "hilfe") << attr("tabindex", "0") << ">";
+    for (const HilfeAbschnitt& abschnitt : Texte::hilfeAbschnitte()) {
+        h << "<h3>" << escape(abschnitt.titel) << "</h3><dl>";
+        for (const HilfeAbschnitt::Zeile& zeile : abschnitt.zeilen)
+            // Each ends where the next begins, as HTML lets it.
+            h << "<dt>" << escape(zeile.tun) << "<dd>" << escape(zeile.wirkung);
+        h << "</dl>\n";
+    }
+    h << "</div></dialog>\n</aside>";
+    return h.str();
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -320,11 +423,11 @@ int main(int argc, char** argv)
             {"<!--BESCHREIBUNG-->", escape(Texte::seiteBeschreibung())},
             {"<!--UEBERSCHRIFT-->", escape(Texte::ueberschrift())},
             {"<!--RAHMEN-->", seite.html()},
+            {"<!--LEISTE-->", leiste()},
             {"<!--ZU_ALT-->", escape(Texte::seiteBrowserZuAlt())},
             {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},
             {"<!--LAEDT_NOCH-->", escape(Texte::seiteLaedtNoch())},
             {"<!--NEU_LADEN-->", escape(Texte::seiteNeuLaden())},
-            {"<!--KEIN_BRETT-->", escape(Texte::keinBrettLink())},
             {"<!--OHNE_SKRIPT-->", escape(Texte::seiteOhneSkript())},
         }};
         std::string seiteHtml;
@@ -339,6 +442,7 @@ int main(int argc, char** argv)
             bis = stelle + marke.size();
         }
         seiteHtml += vorlage.substr(bis);
+        seiteHtml = ohneKommentare(seiteHtml);
         std::ofstream html(argv[2]);
         html << seiteHtml;
         std::ofstream stil(argv[3]);

@@ -5,7 +5,7 @@
 // duplicated tab all carry it. A start whose address carries a board starts with it; one whose
 // address carries none the frame can show starts empty and says so.
 
-import { adressCode, keinBrett, linkMit, ohneBrett } from './link.js';
+import { adressCode, keinBrett, keinBrettLink, linkMit, ohneBrett } from './link.js';
 import { rahmen } from './modell.js';
 import { adresseMerken } from './sitzung.js';
 
@@ -33,13 +33,29 @@ export function adresseVormerken() {
   if (!faellig) faellig = setTimeout(schreiben, Math.max(0, zuletzt + kAbstandMs - performance.now()));
 }
 
+// A new board leaves the one before one step back in the tab's history, for Back to bring back: the
+// current entry takes the board before at once, as the address may lag behind it, and a new entry
+// the new board.
+export function neuerEintrag(vorher, jetzt) {
+  clearTimeout(faellig);
+  faellig = 0;
+  zuletzt = performance.now();
+  try {
+    history.replaceState(history.state, '', linkMit(vorher));
+    history.pushState(null, '', linkMit(jetzt));
+  } catch {
+    // Refused: the address catches up at the next change, and Zurück still brings the board back.
+  }
+  adresseMerken(jetzt);
+}
+
 // Takes the board the address carries; true when it carries one, taken or not. A board refused goes
 // from the address too, so that the next start does not meet it again.
 export function adresseHolen() {
   const code = adressCode();
   if (code === '') return false;
   if (!rahmen.CodeLesen(code)) {
-    keinBrett(true);
+    keinBrett(keinBrettLink);
     history.replaceState(history.state, '', ohneBrett());
   }
   return true;

@@ -33,12 +33,21 @@ function zahlKlick(f) {
   });
 }
 
-function schliessen() {
-  handeln(({ rahmen }) => rahmen.Vernd_Schliessen());
+function zu() {
   dialog.close();
   // The next dialog opens at its own place again, as a new window does.
   dialog.style.left = '';
   dialog.style.top = '';
+}
+
+function schliessen() {
+  handeln(({ rahmen }) => rahmen.Vernd_Schliessen());
+  zu();
+}
+
+// After each input: the model closes its dialog itself when it takes a board or empties it.
+export function dialogNachfuehren(rahmen) {
+  if (dialog.open && !rahmen.VerndAktiv()) zu();
 }
 
 function ok() {

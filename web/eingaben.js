@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every way in, wired before the model has loaded: the mouse, fingers, the keys on the cells, the
-// controls beside them, the count dialog, and a board pasted or put into the address. What comes
-// meanwhile waits in the input's queue.
+// controls beside them, the count dialog, a board pasted or put into the address, and the bar's
+// buttons with their panels. What comes meanwhile waits in the input's queue.
 
 import './maus.js';
 import './finger.js';
@@ -11,3 +11,6 @@ import './tasten.js';
 import './knoepfe.js';
 import './dialog.js';
 import './link.js';
+import './neu.js';
+import './teilen.js';
+import './hilfe.js';

@@ -24,9 +24,11 @@ zahl.forEach((_, f) => {
 bndln.forEach((b, i) => b.addEventListener('click', () => handeln(({ rahmen }) => rahmen.Bndln_Click(i))));
 entBndln.forEach((b, i) => b.addEventListener('click', () => handeln(({ rahmen }) => rahmen.EntBndln_Click(i))));
 
-// Keys reach the frame's handler unless they belong to the dialog; Backspace never navigates.
+// Keys reach the frame's handler unless they belong to the dialog, or to the bar and its panels;
+// Backspace never navigates.
+const leiste = nachId('Leiste');
 document.addEventListener('keydown', (e) => {
-  if (e.defaultPrevented || dialog.contains(e.target)) return;
+  if (e.defaultPrevented || dialog.contains(e.target) || leiste.contains(e.target)) return;
   if (e.key === 'Backspace') {
     e.preventDefault();
     handeln(({ rahmen, fakten }) => rahmen.Form_KeyPress(fakten.kBackspace));

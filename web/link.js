@@ -8,7 +8,9 @@
 import { handeln } from './eingang.js';
 import { dialog, nachId } from './steuer.js';
 
-const hinweis = nachId('Meldung_KeinBrett');
+// What a link, and what a paste, that held no board says.
+export const keinBrettLink = nachId('Meldung_KeinBrett');
+export const keinBrettEingefuegt = nachId('Meldung_KeinBrettEingefuegt');
 
 // The page's address without a board, and with the board's code as its fragment, which never
 // reaches the server; and the code the address carries, '' where it carries none.
@@ -16,13 +18,15 @@ export const ohneBrett = () => location.href.split('#')[0];
 export const linkMit = (code) => `${ohneBrett()}#${code}`;
 export const adressCode = () => location.hash.slice(1);
 
-// Shows or takes away the notice that a link held no board the frame can show. Every input takes it
-// away, a drag's every move too: the page is touched, or even asked, only when it changes.
-let gezeigt = false;
-export function keinBrett(zeigen) {
-  if (gezeigt === zeigen) return;
-  gezeigt = zeigen;
-  hinweis.hidden = !zeigen;
+// Shows one of the notices that what came held no board the frame can show, or, with null, none.
+// Every input takes it away, a drag's every move too: the page is touched, or even asked, only when
+// it changes.
+let gezeigt = null;
+export function keinBrett(hinweis) {
+  if (gezeigt === hinweis) return;
+  if (gezeigt) gezeigt.hidden = true;
+  gezeigt = hinweis;
+  if (hinweis) hinweis.hidden = false;
 }
 
 document.addEventListener('copy', (e) => {
@@ -54,7 +58,7 @@ document.addEventListener('paste', (e) => {
   if (dialog.contains(e.target)) return;
   const text = e.clipboardData?.getData('text/plain') ?? '';
   e.preventDefault();
-  handeln(({ rahmen }) => keinBrett(!rahmen.CodeLesen(text)));
+  handeln(({ rahmen }) => keinBrett(rahmen.CodeLesen(text) ? null : keinBrettEingefuegt));
 });
 
 // A board refused here leaves the board as it was, and the address with it.
@@ -62,7 +66,7 @@ window.addEventListener('hashchange', () => {
   const code = adressCode();
   handeln(({ rahmen }) => {
     if (rahmen.CodeLesen(code)) return;
-    keinBrett(true);
+    keinBrett(keinBrettLink);
     history.replaceState(history.state, '', linkMit(rahmen.Code()));
   });
 });

@@ -108,6 +108,7 @@ function rahmenAn(p) {
     Neu_Click: () => m._Rahmen_Neu_Click(p),
     Zurueck_Click: () => m._Rahmen_Zurueck_Click(p),
     Geleert: () => m._Rahmen_Geleert(p) === 1,
+    VerndAktiv: () => m._Rahmen_VerndAktiv(p) === 1,
     VerndFeldnr: () => m._Rahmen_VerndFeldnr(p),
     VerndOp: (z) => wort(m._Rahmen_VerndOp(p, z)),
     VerndAnz: (z) => wort(m._Rahmen_VerndAnz(p, z)),

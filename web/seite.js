@@ -12,12 +12,15 @@ import './nachholen.js';
 import { adresseHolen, adresseVormerken } from './adresse.js';
 import { ansagen } from './ansagen.js';
 import { blinkenNachfuehren } from './blinken.js';
+import { dialogNachfuehren } from './dialog.js';
 import { freigeben } from './eingang.js';
 import { adressCode, keinBrett } from './link.js';
 import * as modell from './modell.js';
+import { geleertNachfuehren } from './neu.js';
 import { offlineBereitstellen } from './offline.js';
 import { adresseGemerkt, zustandHolen, zustandVormerken } from './sitzung.js';
 import { wurzel } from './steuer.js';
+import { teilenNachfuehren } from './teilen.js';
 import { neueVersionUebernehmen } from './uebernahme.js';
 import { vorwaermen } from './vorwaermen.js';
 import { zeichnen } from './zeichnen.js';
@@ -39,7 +42,7 @@ zeichnen();
 blinkenNachfuehren();
 freigeben((aktion) => {
   // A notice that a link held no board goes at the next input.
-  keinBrett(false);
+  keinBrett(null);
   // An action that fails is reported, and the page goes on: the rest of the held input still runs,
   // and what the model did before the failure is drawn.
   try {
@@ -51,7 +54,11 @@ freigeben((aktion) => {
   if (zuSagen) ansagen();
   // The blink starts and stops with a move, which changes the buttons.
   if (knoepfe) blinkenNachfuehren();
+  dialogNachfuehren(modell.rahmen);
+  // The notice of an emptied board, and the share panel's link, follow the board.
   if (zustand) {
+    geleertNachfuehren(modell.rahmen);
+    teilenNachfuehren(modell.rahmen);
     zustandVormerken();
     adresseVormerken();
   }

@@ -15,6 +15,8 @@
     // after it, before the board's inputs, which cancel that, could: cancelled here too. (Mouse and
     // pointer events always come to an element.)
     if ((e.type === 'mousedown' || (e.type === 'pointerdown' && e.pointerType !== 'mouse')) && e.target.closest('#Brett')) e.preventDefault();
+    // F1 opens the page's help, not the browser's.
+    if (e.type === 'keydown' && e.key === 'F1') e.preventDefault();
   };
   // The browser's menu never opens over the frame, as once the page's script runs.
   const keinMenue = (e) => {

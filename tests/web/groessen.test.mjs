@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The frame on every screen a class has: whole, centred and unzoomed at every size, in a phone's and
-// a tablet's own viewport too, with every line of it drawn, read from the pixels; and arrows that a
-// finger hits.
+// a tablet's own viewport too, with every line of it drawn, read from the pixels, and the bar and a
+// notice beside it, covering none of it; and arrows and the bar's buttons that a finger hits.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { bildLesen, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, startGroesse, zeigtModell, zustand } from './hilfen.mjs';
+import { bildLesen, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, startGroesse, warteBis, zeigtModell, zustand } from './hilfen.mjs';
 import { ohne } from './treiber.mjs';
 
 const umgebung = fuerDieDatei();
@@ -20,6 +20,9 @@ const groessen = [
   ['the tablet turned', 1024, 768],
   ['a small laptop window', 800, 600],
   ['the start size', startGroesse.breite, startGroesse.hoehe],
+  // Too low for the bar above the frame's controls: the frame makes room. The notice, while it shows,
+  // has none below the frame and covers its foot.
+  ['a wide, low window', 650, 220, { hinweisDeckt: true }],
   ['a full HD board', 1920, 1080],
   ['a 4K board', 3840, 2160],
 ];
@@ -33,7 +36,31 @@ async function brettLegen(page) {
     await klick(page, 'VerndOK');
   }
   for (const i of [2, 105, 399]) await klick(page, `Stein_${i}`, { taste: 'rechts' });
+  // A link that holds no board put into the address: its notice shows until the next input, through
+  // every size below.
+  await page.auswerten(() => {
+    location.hash = 'kaputt';
+  });
+  await warteBis(page, () => !document.getElementById('Meldung_KeinBrett').hidden);
   return zustand(page);
+}
+
+// The bar's buttons and the notice: each whole in the viewport, a button a finger's target or more,
+// and as large as a count of the frame at least, which grows with it; none over a control of the
+// frame.
+const kFinger = 44;
+async function leisteDaneben(page, name, w, h, controls, { hinweisDeckt = false } = {}) {
+  const zahl = await rechteck(page, 'Zahl_0');
+  for (const id of ['Teilen', 'Neu', 'Hilfe', 'Meldung_KeinBrett']) {
+    const r = await rechteck(page, id);
+    assert.ok(r, `${name}: #${id} not shown`);
+    assert.ok(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= w + 0.5 && r.y + r.height <= h + 0.5, `${name}: #${id} leaves the viewport: ${JSON.stringify(r)}`);
+    if (id !== 'Meldung_KeinBrett')
+      assert.ok(r.width >= kFinger && r.height >= Math.max(kFinger, zahl.height), `${name}: #${id} is ${r.width} × ${r.height}`);
+    if (id === 'Meldung_KeinBrett' && hinweisDeckt) continue;
+    const ueber = controls.filter((u) => u.x < r.x + r.width && r.x < u.x + u.breite && u.y < r.y + r.height && r.y < u.y + u.hoehe);
+    assert.deepEqual(ueber.map((u) => u.id), [], `${name}: #${id} covers the frame`);
+  }
 }
 
 // The controls whose edges must show, each with its rectangle in CSS pixels.
@@ -91,10 +118,11 @@ function fehlendeKanten(bild, dichte, u) {
   return fehlt;
 }
 
-// At each size: the whole frame in the viewport, centred and filling it one way, with nothing to
-// scroll and no zoom; every edge of every control drawn; and the board as it was.
+// At each size: the whole frame in the viewport, centred and filling it one way, or, where the bar
+// takes room from it, reaching from below the bar to the viewport's foot; with nothing to scroll and
+// no zoom; every edge of every control drawn; and the board as it was.
 async function ueberAlleGroessen(page, brett, { mobil = false } = {}) {
-  for (const [name, breite, hoehe] of groessen) {
+  for (const [name, breite, hoehe, eigen] of groessen) {
     await page.groesse(breite, hoehe);
     await page.auswerten(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
     const ansicht = await page.auswerten(() => ({
@@ -112,11 +140,17 @@ async function ueberAlleGroessen(page, brett, { mobil = false } = {}) {
     const rahmen = await rechteck(page, 'Steinrahmen');
     const randX = w - rahmen.width;
     const randY = h - rahmen.height;
-    assert.ok(randX > -0.5 && randY > -0.5 && Math.min(randX, randY) < 1, `${name}: the frame does not fit ${w} × ${h}: ${JSON.stringify(rahmen)}`);
-    assert.ok(Math.abs(rahmen.x - randX / 2) < 0.5 && Math.abs(rahmen.y - randY / 2) < 0.5, `${name}: not centred: ${JSON.stringify(rahmen)}`);
+    const amFuss = Math.abs(rahmen.y + rahmen.height - h) < 0.5;
+    assert.ok(randX > -0.5 && randY > -0.5 && (Math.min(randX, randY) < 1 || amFuss), `${name}: the frame does not fit ${w} × ${h}: ${JSON.stringify(rahmen)}`);
+    assert.ok(Math.abs(rahmen.x - randX / 2) < 0.5 && (Math.abs(rahmen.y - randY / 2) < 0.5 || amFuss), `${name}: not centred: ${JSON.stringify(rahmen)}`);
     const bild = await bildLesen(page);
     assert.equal(bild.png.width, Math.round(w * ansicht.dichte), `${name}: the picture is not of the viewport`);
-    const fehlend = (await umrisse(page)).flatMap((u) => fehlendeKanten(bild, ansicht.dichte, u).map((f) => `${u.id}: ${f}`));
+    const controls = await umrisse(page);
+    await leisteDaneben(page, name, w, h, controls, eigen);
+    // Where the notice may cover the frame's foot, the edges it covers are not looked for.
+    const hinweis = await rechteck(page, 'Meldung_KeinBrett');
+    const frei = (u) => !eigen?.hinweisDeckt || u.y + u.hoehe <= hinweis.y;
+    const fehlend = controls.filter(frei).flatMap((u) => fehlendeKanten(bild, ansicht.dichte, u).map((f) => `${u.id}: ${f}`));
     assert.deepEqual(fehlend.slice(0, 12), [], `${name} (${w} × ${h}): ${fehlend.length} edges missing`);
     assert.deepEqual(await zustand(page), brett, `${name}: the board changed`);
   }

@@ -6,7 +6,8 @@
 
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
@@ -246,6 +247,27 @@ export async function zeigtModell(page, nachricht) {
 }
 
 export const zustand = (page) => modellZustand(page);
+
+// The board's code, as the model gives it to a link, read through the page's own model module as above.
+export const brettCode = (page) =>
+  page.auswerten(async () => (await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`)).rahmen.Code());
+
+// What the QR codes the viewport shows hold, read from its pixels by a real decoder (zbarimg, from
+// Debian's zbar-tools), each as its text; none where it finds none.
+export async function qrLesen(page) {
+  const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-qr-'));
+  const datei = join(ordner, 'bild.png');
+  writeFileSync(datei, await page.bild());
+  try {
+    return execFileSync('zbarimg', ['--quiet', '--raw', '-Sdisable', '-Sqrcode.enable', datei], { encoding: 'utf8' }).split('\n').filter(Boolean);
+  } catch (e) {
+    // zbarimg ends with 4 where it found no code.
+    if (e.status === 4) return [];
+    throw e;
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+}
 
 // The viewport as pixels: `pixel(x, y)` is [r, g, b] there.
 export async function bildLesen(page) {

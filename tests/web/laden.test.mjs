@@ -254,12 +254,14 @@ const faelle = [
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: 'WebAssembly refused and the JavaScript model missing', ...wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   // Each of the page's own scripts, as the build wrote them; all but the first module, which says
-  // why, and the model's two builds above.
-  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js'].includes(d)).map((d) => ({
+  // why, the model's two builds above, and the QR code's drawing below, which the start never needs.
+  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js', 'qrbild.js'].includes(d)).map((d) => ({
     name: `the page's ${d} missing`,
     fehlend: [`/${d}`],
     meldung: 'Meldung_NichtGeladen',
   })),
+  // As offline, at a first visit's Teilen: the panel gives the link as text, and shows no code.
+  { name: "the QR code's drawing missing: the page works, and its share panel gives the link as text", fehlend: ['/qrbild.js'], meldung: null, teilen: true },
   { name: 'the model loader damaged: the JavaScript model stands in', ersetzt: { '/steinrahmen.js': kaputt }, meldung: null },
   { name: 'the model loader damaged and the JavaScript model missing', ersetzt: { '/steinrahmen.js': kaputt }, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   {
@@ -297,10 +299,19 @@ describe('a start that fails', { concurrency: motor === 'webkit' ? 1 : 4 }, () =
           await bereit(page);
           await klick(page, 'Stein_7');
           assert.equal((await zustand(page)).inhalt[0][7], '1');
+          if (fall.teilen) {
+            await klick(page, 'Teilen');
+            await warteBis(page, () => document.getElementById('LinkText').textContent.includes('#'));
+            await warten(300);
+            assert.ok(await sichtbar(page, 'LinkText'));
+            assert.equal(await rechteck(page, 'QrCode'), null);
+            assert.equal(await sichtbar(page, 'LinkKopieren'), false);
+          }
           return;
         }
-        // The words in place of the frame, nothing of the frame, and nothing else.
+        // The words in place of the frame, nothing of the frame nor of its bar, and nothing else.
         assert.equal(await rechteck(page, 'Steinrahmen'), null);
+        assert.equal(await rechteck(page, 'Teilen'), null);
         assert.ok((await rechteck(page, fall.meldung)) !== null);
         assert.match(await text(page, fall.meldung), fall.meldung === 'Meldung_ZuAlt' ? /neueren Browser/ : /neu laden/);
         const gezeigt = await page.auswerten(() => [...document.querySelectorAll('.meldung')].filter((m) => !m.hidden).length);

@@ -10,13 +10,19 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { bereit, eintippen, fuerDieDatei, klick, seiteOeffnen, warteBis, wert, zeigtModell, zustand } from './hilfen.mjs';
+import { bereit, eintippen, fuerDieDatei, klick, seiteOeffnen, sichtbar, warteBis, wert, zeigtModell, zustand } from './hilfen.mjs';
 
 const umgebung = fuerDieDatei();
 
 const brett = ({ inhalt, farben, anzahl, aktivFarbe, wartet }) => ({ inhalt, farben, anzahl, aktivFarbe, wartet });
 const fragment = (page) => page.auswerten(() => location.hash.slice(1));
 const adresse = (page) => page.auswerten(() => location.href);
+// The notices of what held no board that are shown, a link's and a paste's.
+const hinweise = async (page) => {
+  const gezeigt = [];
+  for (const id of ['Meldung_KeinBrett', 'Meldung_KeinBrettEingefuegt']) if (await sichtbar(page, id)) gezeigt.push(id);
+  return gezeigt;
+};
 
 // Clicks `id` and resolves to how long the address took to follow, in ms.
 async function adresseFolgt(page, id, optionen) {
@@ -112,7 +118,7 @@ describe('a board as a link', () => {
     await neu.gehe(`${page.heim}#${code}A`);
     await bereit(neu);
     assert.deepEqual((await zustand(neu)).anzahl, [0, 0, 0, 0]);
-    assert.match(await neu.auswerten(() => document.getElementById('Meldung_KeinBrett').hidden ? '' : document.getElementById('Meldung_KeinBrett').textContent), /kein Brett/);
+    assert.deepEqual(await hinweise(neu), ['Meldung_KeinBrett']);
     assert.equal(await fragment(neu), '');
     await zeigtModell(neu);
     await neu.schliessen();

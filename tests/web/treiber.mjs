@@ -6,9 +6,9 @@
 //
 // A browser: `neueSeite({ breite, hoehe })` opens a page of that viewport, with storage of its own;
 // `schliessen()`. A page:
-// - `gehe(url)`, `neuLaden()`, `adresse()`, `schliessen()`; `neuerTab()` opens another page that
-//   shares its storage; `verbergen()` and `zeigen()` hide the page from the user and show it again,
-//   as a switch to another app and back does;
+// - `gehe(url)`, `neuLaden()`, `zurueckGehen()` (the browser's Back), `adresse()`, `schliessen()`;
+//   `neuerTab()` opens another page that shares its storage; `verbergen()` and `zeigen()` hide the
+//   page from the user and show it again, as a switch to another app and back does;
 // - `auswerten(fn, arg)`: runs `fn(arg)` in the page, or a script given as text, and resolves to
 //   its result (a promise is awaited);
 // - `maus`: `bewegen(x, y, { schritte })`, `runter({ taste })`, `hoch({ taste })`,

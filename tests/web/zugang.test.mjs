@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page for screen readers: axe-core finds no violation at the start, with a move pending and with
-// the dialog open, and the cells, counts and buttons say what they are.
+// The page for screen readers: axe-core finds no violation at the start, with a move pending, with
+// the dialog open and with each of the bar's panels open, and the cells, counts and buttons say what
+// they are.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 
-import { eintippen, fuerDieDatei, klick, seiteOeffnen, startGroesse, text, zustand } from './hilfen.mjs';
+import { eintippen, fuerDieDatei, klick, seiteOeffnen, startGroesse, text, warteBis, zustand } from './hilfen.mjs';
 import { ohne } from './treiber.mjs';
 import { setTimeout as warten } from 'node:timers/promises';
 
@@ -28,7 +29,7 @@ async function verstoesse(page) {
 describe('screen readers', () => {
   // At the start size, on a tablet's screen and on a wide board.
   for (const [breite, hoehe] of [[startGroesse.breite, startGroesse.hoehe], [1024, 768], [2 * startGroesse.breite, 2 * startGroesse.hoehe]]) {
-    test(`axe-core finds no violation at the start, with a move pending and with the dialog open, at ${breite} × ${hoehe}`, async () => {
+    test(`axe-core finds no violation at the start, with a move pending, with the dialog open and with the help and the share panel open, at ${breite} × ${hoehe}`, async () => {
       const page = await seiteOeffnen(umgebung, { breite, hoehe });
       assert.deepEqual(await verstoesse(page), [], 'at the start');
 
@@ -43,6 +44,13 @@ describe('screen readers', () => {
       await klick(page, 'Zahl_1');
       assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
       assert.deepEqual(await verstoesse(page), [], 'with the dialog open');
+
+      await klick(page, 'Hilfe');
+      assert.deepEqual(await verstoesse(page), [], 'with the help open');
+      await klick(page, 'HilfeSchliessen');
+      await klick(page, 'Teilen');
+      await warteBis(page, () => !document.getElementById('QrCode').hidden);
+      assert.deepEqual(await verstoesse(page), [], 'with the share panel open');
       await page.schliessen();
     });
   }

@@ -56,7 +56,8 @@ async function bisAmBus(page, pruefen = () => {}) {
 
 const benannt = (b, name) => b.find((k) => k.name === name);
 
-// The controls beside the cells, as role and name, with a colour's checked state.
+// The controls beside the cells, as role and name, with a colour's checked state; then the bar's
+// buttons, by the names the page gives them.
 function bedienelemente(b) {
   return b
     .filter((k) => ['push button', 'toggle button', 'radio button'].includes(k.rolle))
@@ -84,7 +85,9 @@ test('a screen reader on the accessibility bus hears every cell, control and dia
   const zellen = zellenAmBus(start);
   assert.equal(zellen.length, 400);
   assert.equal(zellen[0], 'Feld 4, Stein 1, leer');
-  assert.deepEqual(bedienelemente(start), ersteBedienelemente);
+  const leiste = await page.auswerten(() => [...document.querySelectorAll('#Leiste > button')].map((k) => ['push button', k.textContent]));
+  assert.equal(leiste.length, 3);
+  assert.deepEqual(bedienelemente(start), [...ersteBedienelemente, ...leiste]);
   assert.equal(start.filter((k) => k.rolle === 'table').length, 1);
   assert.equal(start.filter((k) => k.rolle === 'table row').length, 10);
   assert.deepEqual(start.filter((k) => k.live).map((k) => [k.rolle, k.live, k.text]), [['status bar', 'polite', '']]);

@@ -175,6 +175,13 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
       const behalten = nachnutzen && !schema && !mobil;
       const behaltener = behalten ? frei.pop() : undefined;
       const context = behaltener?.context ?? (await browser.createBrowserContext());
+      // Chromium's headless shell refuses a page's write to the clipboard, which the browser grants a
+      // click: granted for every origin of the context, as the browser does. The grant lasts as long
+      // as the session that made it.
+      if (motor === 'chromium' && !behaltener) {
+        const cdp = await browser.target().createCDPSession();
+        await cdp.send('Browser.grantPermissions', { permissions: ['clipboardSanitizedWrite'], browserContextId: context.id });
+      }
       // Every tab of the context shares its storage; the context ends with its last tab.
       let offen = 0;
       const tab = async (vorhanden) => {
@@ -302,6 +309,10 @@ async function seite(motor, page, tab, schliessen, context, benutzt) {
       await page.reload();
       // By interval, not by animation frame: a tab in the background runs none.
       await page.waitForFunction(() => window.__vorDemNeuLaden !== true, { polling: 20, timeout: 30000 });
+    },
+    // The browser's Back, within the document or to another: it ends once the entry stands.
+    zurueckGehen: async () => {
+      await page.goBack({ waitUntil: 'load', timeout: 30000 });
     },
     adresse: async () => page.url(),
     auswerten: (fn, arg) => page.evaluate(fn, arg),

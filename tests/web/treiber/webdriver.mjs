@@ -21,7 +21,7 @@ const tasten = {
   Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D', Enter: '\uE007', Backspace: '\uE003',
   Tab: '\uE004', Escape: '\uE00C', Space: '\uE00D', ' ': '\uE00D', PageUp: '\uE00E', PageDown: '\uE00F',
   End: '\uE010', Home: '\uE011', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
-  ArrowDown: '\uE015', Delete: '\uE017', F10: '\uE03A',
+  ArrowDown: '\uE015', Delete: '\uE017', F1: '\uE031', F10: '\uE03A',
 };
 function taste(name) {
   if ([...name].length === 1) return name;
@@ -217,6 +217,7 @@ async function seite(sitzung, fenster, breite, hoehe) {
     fehlerLesen: () => auswerten(() => window.__pruefFehler ?? null),
     gehe: (url) => rufen('POST', '/url', { url }),
     neuLaden: () => rufen('POST', '/refresh', {}),
+    zurueckGehen: () => rufen('POST', '/back', {}),
     verbergen: () => rufen('POST', '/window/minimize', {}),
     zeigen: () => groesse(),
     groesse: (b, h) => {
