@@ -252,6 +252,20 @@ private:
     bool gut_ = true;
 };
 
+// A code's characters between its format digit and its check, where its format is one this reads
+// and its check holds.
+std::optional<std::string_view> zeichenIn(std::string_view code)
+{
+    if (!code.empty() && code[0] == kFormatOhnePruefung)
+        return code.substr(1);
+    if (code.size() < 1 + kPruefZeichen || code[0] != kFormatCode)
+        return std::nullopt;
+    const std::string_view koerper = code.substr(0, code.size() - kPruefZeichen);
+    if (pruefung(koerper) != code.substr(koerper.size()))
+        return std::nullopt;
+    return koerper.substr(1);
+}
+
 constexpr bool istStein(char zustand)
 {
     return zustand != ziffer(0);
@@ -362,18 +376,12 @@ std::string Zustand::zeichen() const
 
 std::optional<Zustand> Zustand::AusCode(std::string_view code)
 {
-    if (code.size() > LaengsterCode() || code.empty())
+    if (code.size() > LaengsterCode())
         return std::nullopt;
-    std::string_view zeichen = code.substr(1);
-    if (code[0] == kFormatCode) {
-        if (code.size() < 1 + kPruefZeichen)
-            return std::nullopt;
-        zeichen.remove_suffix(kPruefZeichen);
-        if (pruefung(code.substr(0, code.size() - kPruefZeichen)) != code.substr(code.size() - kPruefZeichen))
-            return std::nullopt;
-    } else if (code[0] != kFormatOhnePruefung) {
+    const auto geprueft = zeichenIn(code);
+    if (!geprueft)
         return std::nullopt;
-    }
+    const std::string_view zeichen = *geprueft;
     Leser l(zeichen);
     Zustand z;
     z.farbe = ziffer(static_cast<int>(l.bits(1)) + 1);

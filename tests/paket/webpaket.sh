@@ -18,7 +18,8 @@ trap 'rm -rf "$tmp" "$build/site/uebrig.txt"' EXIT
 deb=$(ls "$tmp"/steinrahmen-web_*_all.deb)
 [ "$(dpkg-deb -f "$deb" Architecture)" = all ] || fail "the package is not for every architecture"
 inhalt=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed -n 's|^\./usr/share/steinrahmen/web/||p' | grep -v '^$' | sort)
-soll=$(sed -n 's/.*\[\x27\([^\x27]*\)\x27, \x27sha256-.*/\1/p' "$build/site/dienst.js" | grep -v '^\./$' | sort)
+# Every file the worker names with its hash, however many stand on one line.
+soll=$(grep -o "\['[^']*', 'sha256-" "$build/site/dienst.js" | sed "s/^\['\([^']*\)'.*/\1/" | grep -v '^\./$' | sort)
 soll=$(printf '%s\ndienst.js\n' "$soll" | sort)
 [ "$inhalt" = "$soll" ] || fail "the package's page differs from the site's files: $(diff <(echo "$soll") <(echo "$inhalt") | tr '\n' ' ')"
 for f in examples/nginx.conf examples/nginx-brotli.conf examples/apache.conf examples/abbau/dienst.js copyright changelog.gz; do
