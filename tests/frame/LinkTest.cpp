@@ -22,18 +22,6 @@ Rahmen aufgabe()
     return r;
 }
 
-// An unbundle from field 1 half done: a child's board sent back mid-move.
-Rahmen entbuendeln()
-{
-    Rahmen r;
-    lege(r, 1, inhalt({1, 2, 3}, {2}));
-    r.AktivFarbe_Click(1);
-    r.EntBndln_Click(1);
-    for (int p = 1; p <= 4; ++p)
-        r.Stein_MouseDown(stein(0, p), Knopf::Links, Umschalt::Keine);
-    return r;
-}
-
 // The same two boards' codes as links made before the code had its check carry them.
 constexpr const char* kAufgabeAlt = "1TLHySSQC8SQDCSeA";
 constexpr const char* kEntbuendelnAlt = "1gEEW2gYTT4K";
@@ -73,7 +61,7 @@ TEST_P(LinkLesen, TakesTheOneBoardItHolds)
     }
     ASSERT_TRUE(seite) << eingabe;
     EXPECT_EQ(*seite, fall.seite);
-    EXPECT_EQ(r.ZustandText(), (fall.brett == Brett::Aufgabe ? aufgabe() : entbuendeln()).ZustandText());
+    EXPECT_EQ(r.ZustandText(), (fall.brett == Brett::Aufgabe ? aufgabe() : entbuendelnHalb()).ZustandText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LinkFall{"ACode", [] { return aufgabe().Code(); }, Brett::Aufgabe},
         LinkFall{"ALink", [] { return link(aufgabe()); }, Brett::Aufgabe, kSeite},
-        LinkFall{"ALinkWithAMoveUnderWay", [] { return link(entbuendeln()); }, Brett::Entbuendeln, kSeite},
+        LinkFall{"ALinkWithAMoveUnderWay", [] { return link(entbuendelnHalb()); }, Brett::Entbuendeln, kSeite},
         LinkFall{"AnOldCode", [] { return std::string(kAufgabeAlt); }, Brett::Aufgabe},
         LinkFall{"AnOldLink", [] { return kSeite + std::string("#") + kEntbuendelnAlt; }, Brett::Entbuendeln, kSeite},
         LinkFall{"AFragmentAlone", [] { return "#" + aufgabe().Code(); }, Brett::Aufgabe},
@@ -102,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkFall{"TheSameBoardTwice", [] { return link(aufgabe()) + "\n" + link(aufgabe()) + " " + kAufgabeAlt; },
                  Brett::Aufgabe, kSeite},
         LinkFall{"ALinkWithNoScheme", [] { return "schule.example/#" + aufgabe().Code(); }, Brett::Aufgabe},
-        LinkFall{"TwoBoards", [] { return link(aufgabe()) + " und " + link(entbuendeln()); }, Brett::Keins},
+        LinkFall{"TwoBoards", [] { return link(aufgabe()) + " und " + link(entbuendelnHalb()); }, Brett::Keins},
         LinkFall{"ALinkWithNoBoard", [] { return std::string(kSeite); }, Brett::Keins},
         LinkFall{"AnEmptyFragment", [] { return kSeite + std::string("#"); }, Brett::Keins},
         LinkFall{"OnlySpaces", [] { return std::string(" \t\n"); }, Brett::Keins},

@@ -14,19 +14,6 @@
 
 namespace {
 
-// Three stones in the tens, the middle one marked and then unbundled into the ones, in blue; four
-// of the ten new stones laid.
-Rahmen entbuendelnHalb()
-{
-    Rahmen r;
-    lege(r, 1, inhalt({1, 2, 3}, {2}));
-    r.AktivFarbe_Click(1);
-    r.EntBndln_Click(1);
-    for (int p = 1; p <= 4; ++p)
-        r.Stein_MouseDown(stein(0, p), Knopf::Links, Umschalt::Keine);
-    return r;
-}
-
 TEST(Zustand, AMoveUnderWayComesBackAndCompletes)
 {
     const Rahmen vorher = entbuendelnHalb();
