@@ -43,6 +43,9 @@ constexpr int mehrWenigerOben(int hoehe)
 {
     return hoehe / 2;
 }
+// The least side of a button beside the frame that a finger works, in pixels at 96 DPI, CSS pixels
+// in the page.
+constexpr int kFingerPixel = 44;
 // Where a finger lands on either arrow: a square of this side at the start size, reaching right of
 // the arrow and away from the seam between the two, which stays where they meet. 24 CSS pixels, the
 // least target a finger is given (WCAG 2.5.8), on a 1024-pixel-wide screen.

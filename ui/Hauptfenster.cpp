@@ -3,6 +3,8 @@
 
 #include "Hauptfenster.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,6 +17,7 @@
 
 #include "HilfeFenster.h"
 #include "Masse.h"
+#include "Ort.h"
 #include "Steinrahmen.h"
 #include "TeilenFenster.h"
 #include "Texte.h"
@@ -34,6 +37,8 @@ QPushButton* knopf(QWidget* parent, const QString& name, const std::string& text
     // Tab reaches it; a click leaves the focus where it was, so that the keys of the frame (Ctrl+C,
     // Ctrl+V, Backspace) go on working after a click on the bar.
     k->setFocusPolicy(Qt::TabFocus);
+    // A finger on a whiteboard works it.
+    k->setMinimumSize(Ort::kFingerPixel, Ort::kFingerPixel);
     return k;
 }
 
@@ -97,7 +102,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     spalte->addLayout(geleertReihe);
     spalte->addWidget(keinBrett_);
     spalte->addStretch(1);
-    meldungen->setFixedHeight(zurueck_->sizeHint().height() + spalte->spacing()
+    meldungen->setFixedHeight(std::max(zurueck_->sizeHint().height(), zurueck_->minimumHeight()) + spalte->spacing()
                               + 2 * QFontMetrics(meldungsSchrift).lineSpacing());
     meldungen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     leiste->addWidget(meldungen);

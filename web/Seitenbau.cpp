@@ -170,7 +170,8 @@ void Seite::groessen()
             frei = std::min({frei, Ort::pixel(Ort::bndln(f - 1).oben), Ort::pixel(Ort::entBndln(f).oben)});
     }
     stil_ << "#Steinrahmen{--breite:" << breite << ";--hoehe:" << hoehe << "}\n#Steinrahmen{--frei-oben:" << frei
-          << ";width:" << skaliert(breite) << ";height:" << skaliert(hoehe) << "}\n";
+          << ";--finger:" << Ort::kFingerPixel << ";width:" << skaliert(breite) << ";height:" << skaliert(hoehe)
+          << "}\n";
     const int pfeil = Ort::pixel(Ort::mehrWeniger(0).hoehe);
     const int oben = Ort::mehrWenigerOben(pfeil);
     // The arrows in two rows that part at the split; the up arrow reaches its border's width past it.

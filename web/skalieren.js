@@ -20,7 +20,7 @@
   const freiOben = Number(stil.getPropertyValue('--frei-oben'));
   // The bar's buttons take a finger: never lower than a finger's target, and on a large board as
   // large as the frame's controls grow, at this height for each unit of the frame's factor.
-  const kKnopfMin = 44;
+  const kKnopfMin = Number(stil.getPropertyValue('--finger'));
   const kKnopfJeFaktor = 38;
   // The frame is laid out at the factor, not drawn scaled: a border scaled below a pixel is rounded
   // away by some engines. The viewport is the layout viewport's, which a phone's or tablet's browser

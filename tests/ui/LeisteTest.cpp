@@ -18,6 +18,7 @@
 #include "BlinkKnopf.h"
 #include "FensterTest.h"
 #include "Hauptfenster.h"
+#include "Ort.h"
 #include "SteinZelle.h"
 #include "Steinrahmen.h"
 #include "Texte.h"
@@ -107,6 +108,11 @@ private slots:
         QCOMPARE(rahmenFenster->geometry(), QRect(QPoint(0, leiste->geometry().bottom() + 1), QSize(881, 318)));
         QCOMPARE(findeIn(rahmenFenster, QStringLiteral("Stein_0"))->geometry(), QRect(672, 64, 17, 17));
         QCOMPARE(haupt_->minimumSize(), QSize(881, 318 + leiste->height()));
+        // Each of the bar's buttons takes a finger.
+        for (const QString& name : {QStringLiteral("Teilen"), QStringLiteral("Neu"), QStringLiteral("Hilfe")}) {
+            const QSize groesse = finde(name)->size();
+            QVERIFY2(groesse.width() >= Ort::kFingerPixel && groesse.height() >= Ort::kFingerPixel, qPrintable(name));
+        }
         QVERIFY(!leiste->isMovable());
         QVERIFY(!leiste->isFloatable());
         QVERIFY(haupt_->windowTitle().endsWith(QLatin1Char(' ')));
