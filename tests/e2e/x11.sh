@@ -24,10 +24,12 @@ trap aufraeumen EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -f "$tmp/s.png" ] && cp "$tmp/s.png" "${E2E_FEHLERBILD:-/tmp/e2e-fehler.png}"; exit 1; }
 
-# Starts Xvfb on a free display at 96 DPI, of the given size or 1280x800, and exports DISPLAY.
+# Starts Xvfb on a free display at 96 DPI, of the given size or 1280x800, and exports DISPLAY. The
+# server does not reset when its last client goes: a test that starts the program again, or a tool
+# that connects just then, would meet a server that refuses it while it resets (seen on two busy cores).
 x_starten() {
   : > "$tmp/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -dpi 96 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -dpi 96 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
   [ -s "$tmp/display" ] || fail "Xvfb did not start"
