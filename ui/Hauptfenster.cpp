@@ -18,14 +18,12 @@
 #include "HilfeFenster.h"
 #include "Masse.h"
 #include "Ort.h"
+#include "Schrift.h"
 #include "Steinrahmen.h"
 #include "TeilenFenster.h"
 #include "Texte.h"
 
 namespace {
-
-// The bar's words, to be read from the back of a classroom.
-constexpr double kLeistePunkte = 12;
 
 QPushButton* knopf(QWidget* parent, const QString& name, const std::string& text, const std::string& hinweis)
 {
@@ -64,8 +62,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     leiste->setObjectName(QStringLiteral("Leiste"));
     leiste->setMovable(false);
     leiste->setFloatable(false);
-    QFont schrift = leiste->font();
-    schrift.setPointSizeF(kLeistePunkte);
+    const QFont schrift = leistenSchrift(leiste->font());
     leiste->setFont(schrift);
     auto* teilenKnopf = knopf(leiste, QStringLiteral("Teilen"), Texte::teilen(), Texte::teilenHinweis());
     auto* neuKnopf = knopf(leiste, QStringLiteral("Neu"), Texte::neu(), Texte::neuHinweis());

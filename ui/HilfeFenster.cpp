@@ -16,10 +16,7 @@ HilfeFenster::HilfeFenster(QWidget* parent)
 {
     setObjectName(QStringLiteral("HilfeFenster"));
     setWindowTitle(QString::fromStdString(Texte::hilfe()));
-    QFont schrift = font();
-    schrift.setPointSizeF(12);
-    setFont(schrift);
-    QFont titelSchrift = schrift;
+    QFont titelSchrift = font();
     titelSchrift.setPointSizeF(14);
     titelSchrift.setBold(true);
 

@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Schrift.h"
 #include "Texte.h"
 
 Nebenfenster::Nebenfenster(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
+    setFont(leistenSchrift(font()));
 }
 
 void Nebenfenster::oeffnen()

@@ -7,9 +7,9 @@
 
 class QPushButton;
 
-// A window beside the main window that is not modal: the frame stays in use while it is open.
-// Escape or its close button closes it, and the focus goes back to the main window's control that
-// had it.
+// A window beside the main window that is not modal, its words as large as the bar's: the frame
+// stays in use while it is open. Escape or its close button closes it, and the focus goes back to
+// the main window's control that had it.
 class Nebenfenster : public QWidget {
     Q_OBJECT
 public:

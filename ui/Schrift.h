@@ -6,6 +6,14 @@
 #include <QFont>
 #include <QString>
 
+// The words of the bar above the frame and of the panels it opens, to be read from the back of a
+// classroom: `f` at their size.
+inline QFont leistenSchrift(QFont f)
+{
+    f.setPointSizeF(12);
+    return f;
+}
+
 // Every text of the windows that names a font is bold.
 inline QFont fetteSchrift(const char* familie, double punkte)
 {

@@ -29,10 +29,6 @@ TeilenFenster::TeilenFenster(const std::string& ohneSeite, QWidget* parent)
 {
     setObjectName(QStringLiteral("TeilenFenster"));
     setWindowTitle(QString::fromStdString(Texte::teilen()));
-    QFont schrift = font();
-    schrift.setPointSizeF(12);
-    setFont(schrift);
-
     erklaerung_->setWordWrap(true);
     qr_->setObjectName(QStringLiteral("QrCode"));
     qr_->setAccessibleName(QString::fromStdString(Texte::qrCode()));
