@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, 11> kTrennerUtf8 = {"\u00A0", "\u00AB", "
 // What a sentence puts right after a link, taken off a word's end: no code ends in one of them.
 constexpr std::string_view kSatzzeichen = ".,;:!?";
 constexpr std::string_view kAuslassung = "\u2026";
+// Between the code and a language: no code holds it, and mail and chat keep it in a link.
+constexpr char kSpracheTrenner = '~';
 
 int hexWert(char c)
 {
@@ -98,7 +100,23 @@ std::vector<Link> Link::In(std::string_view text)
         if (code.empty())
             continue;
         const std::string_view seite = raute == std::string_view::npos ? std::string_view{} : wort.substr(0, raute);
-        links.push_back({istSeite(seite) ? std::string(seite) : std::string(), std::string(code)});
+        // A '~' with no language after it stays with the code, which then holds no board.
+        auto tilde = code.rfind(kSpracheTrenner);
+        if (tilde + 1 == code.size())
+            tilde = std::string_view::npos;
+        const std::string_view sprache = tilde == std::string_view::npos ? std::string_view{} : code.substr(tilde + 1);
+        links.push_back({istSeite(seite) ? std::string(seite) : std::string(), std::string(code.substr(0, tilde)),
+                         std::string(sprache)});
     }
     return links;
+}
+
+std::string Link::Fragment() const
+{
+    return sprache.empty() ? code : code + kSpracheTrenner + sprache;
+}
+
+std::string Link::Text() const
+{
+    return seite.empty() ? Fragment() : seite + '#' + Fragment();
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Link.h"
+#include "Sprachen.h"
 
 Rahmen::Rahmen()
 {
@@ -485,24 +486,30 @@ std::string Rahmen::Code() const
     return zustand().Code();
 }
 
-std::optional<std::string> Rahmen::CodeLesen(std::string_view eingabe)
+std::optional<Link> Rahmen::CodeLesen(std::string_view eingabe)
 {
-    // Every board the text holds, each checked on a frame of its own: taken only where all are one.
+    // Every board the text holds, each checked on a frame of its own: taken only where all are one,
+    // in one language, or in none and one.
     std::optional<Zustand> gefunden;
-    std::string seite;
+    Link genommen;
     for (const Link& link : Link::In(eingabe)) {
         const auto z = Zustand::AusCode(link.code);
-        if (!z || !Rahmen().zustandNehmen(*z))
+        if (!z || !Rahmen().zustandNehmen(*z) || (!link.sprache.empty() && Sprachen::finde(link.sprache) < 0))
             continue;
-        if (gefunden && *gefunden != *z)
+        if (gefunden
+            && (*gefunden != *z
+                || (!genommen.sprache.empty() && !link.sprache.empty() && genommen.sprache != link.sprache)))
             return std::nullopt;
         gefunden = z;
-        if (seite.empty())
-            seite = link.seite;
+        if (genommen.seite.empty())
+            genommen.seite = link.seite;
+        if (genommen.sprache.empty())
+            genommen.sprache = link.sprache;
+        genommen.code = link.code;
     }
     if (!gefunden || !zustandNehmen(*gefunden))
         return std::nullopt;
-    return seite;
+    return genommen;
 }
 
 void Rahmen::Neu_Click()

@@ -14,6 +14,7 @@
 #include "Ansage.h"
 #include "Belegung.h"
 #include "Eingabe.h"
+#include "Link.h"
 #include "Veraendern.h"
 #include "Zustand.h"
 
@@ -108,9 +109,10 @@ public:
     std::string Code() const;
     // Takes the board from a pasted text, an address's fragment or an argument, with the dialog
     // closed: a link or a code, alone or inside a longer text, where exactly one board can be read
-    // from it. Gives the http or https address of the page the link named ("" for a code alone), or
-    // nothing, with the frame as it was, where no board or more than one can be read.
-    std::optional<std::string> CodeLesen(std::string_view eingabe);
+    // from it, in a language the frame speaks where the link names one. Gives the link it took: the
+    // http or https address of the page it named ("" for a code alone) and its language ("" for
+    // none); or nothing, with the frame as it was, where no board or more than one can be read.
+    std::optional<Link> CodeLesen(std::string_view eingabe);
 
     // A new, empty board: no stones, counts at 0, colour 1, no move, the dialog closed. The board
     // before is kept until the board next changes, and Zurueck_Click brings it back. On an empty

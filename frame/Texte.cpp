@@ -3,28 +3,26 @@
 
 #include "Texte.h"
 
-#include <array>
-
 #include "Rahmen.h"
+#include "Uebersetzen.h"
 #include "Veraendern.h"
+
+// Fields are named by the number users count them by, from 1: every sentence that names one takes
+// that number, so that each language puts it where its word order wants it.
 
 namespace {
 
-std::string feld(int index)
+int nummer(int feld)
 {
-    return "Feld " + std::to_string(index + 1);
-}
-
-std::string steine(int anzahl)
-{
-    return std::to_string(anzahl) + (anzahl == 1 ? " Stein" : " Steine");
+    return feld + 1;
 }
 
 // The waiting move's target and the stones it still needs.
 std::string warten(const Rahmen& rahmen)
 {
     const int fehlt = rahmen.FehlendeSteine();
-    return "wartet: noch " + steine(fehlt) + " in " + feld(rahmen.ZielFeld());
+    return einsetzen(trn("wartet: noch %1$d Stein in Feld %2$d", "wartet: noch %1$d Steine in Feld %2$d", fehlt), fehlt,
+                     nummer(rahmen.ZielFeld()));
 }
 
 }  // namespace
@@ -33,247 +31,268 @@ namespace Texte {
 
 std::string steinName(int index)
 {
-    return feld(index / Rahmen::kSteine) + ", Stein " + std::to_string(index % Rahmen::kSteine + 1);
+    return einsetzen(tr("Feld %1$d, Stein %2$d"), nummer(index / Rahmen::kSteine), (index % Rahmen::kSteine) + 1);
 }
 
 std::string steinZustand(Belegung belegung)
 {
     if (belegung.leer())
-        return "leer";
-    std::string s = belegung.farbe == 1 ? "gelber Stein" : belegung.farbe == 2 ? "blauer Stein" : "Stein";
-    if (belegung.markiert)
-        s += ", markiert";
-    return s;
+        return tr("leer");
+    if (belegung.farbe == 1)
+        return belegung.markiert ? tr("gelber Stein, markiert") : tr("gelber Stein");
+    if (belegung.farbe == 2)
+        return belegung.markiert ? tr("blauer Stein, markiert") : tr("blauer Stein");
+    return belegung.markiert ? tr("Stein, markiert") : tr("Stein");
 }
 
 std::string stein(int index, Belegung belegung)
 {
-    return steinName(index) + ", " + steinZustand(belegung);
+    // TRANSLATORS: a cell's name ("Feld 1, Stein 5"), then what lies in it ("gelber Stein").
+    return einsetzen(trc("Name, Zustand", "%1$s, %2$s"), steinName(index), steinZustand(belegung));
 }
 
 std::string brett()
 {
-    return "Steine";
+    return tr("Steine");
 }
 
 std::string aktionLegen()
 {
-    return "Stein legen oder wegnehmen";
+    return tr("Stein legen oder wegnehmen");
 }
 
 std::string aktionLegenHinweis()
 {
-    return "legt einen Stein in das leere Feld oder nimmt den Stein weg";
+    return tr("legt einen Stein in das leere Feld oder nimmt den Stein weg");
 }
 
 std::string aktionMarkieren()
 {
-    return "Markieren";
+    return tr("Markieren");
 }
 
 std::string aktionMarkierenHinweis()
 {
-    return "markiert den Stein oder hebt die Markierung auf";
+    return tr("markiert den Stein oder hebt die Markierung auf");
 }
 
 std::string aktionDruecken()
 {
-    return "Drücken";
+    return tr("Drücken");
 }
 
 std::string aktionWaehlen()
 {
-    return "Wählen";
+    return tr("Wählen");
 }
 
 std::string seiteBrowserZuAlt()
 {
-    return "Diese Seite braucht einen neueren Browser: Safari ab 15.4, Chrome oder Edge ab 90, Firefox ab 115.";
+    return tr("Diese Seite braucht einen neueren Browser: Safari ab 15.4, Chrome oder Edge ab 90, Firefox ab 115.");
 }
 
 std::string seiteNichtGeladen()
 {
-    return "Die Seite konnte nicht vollständig geladen werden – bitte neu laden.";
+    return tr("Die Seite konnte nicht vollständig geladen werden – bitte neu laden.");
 }
 
 std::string seiteLaedtNoch()
 {
-    return "Die Seite lädt noch. Wenn der Rahmen nicht bald bereit ist, bitte neu laden.";
+    return tr("Die Seite lädt noch. Wenn der Rahmen nicht bald bereit ist, bitte neu laden.");
 }
 
 std::string seiteNeuLaden()
 {
-    return "Neu laden";
+    return tr("Neu laden");
 }
 
 std::string keinBrettLink()
 {
-    return "Dieser Link ist nicht vollständig, darum ist der Rahmen leer. Bitte den ganzen Link öffnen, genau so, "
-           "wie er geschickt wurde.";
+    return tr("Dieser Link ist nicht vollständig, darum ist der Rahmen leer. Bitte den ganzen Link öffnen, genau so, "
+              "wie er geschickt wurde.");
 }
 
 std::string keinBrettEingefuegt()
 {
-    return "Im eingefügten Text steht kein ganzer Link zu einem Rahmen. Bitte den ganzen Link kopieren und noch "
-           "einmal einfügen.";
+    return tr("Im eingefügten Text steht kein ganzer Link zu einem Rahmen. Bitte den ganzen Link kopieren und noch "
+              "einmal einfügen.");
 }
 
 std::string leiste()
 {
-    return "Teilen, neu, Hilfe";
+    return tr("Teilen, neu, Hilfe");
 }
 
 std::string teilen()
 {
-    return "Teilen";
+    return tr("Teilen");
 }
 
 std::string teilenHinweis()
 {
-    return "zeigt den Link zu diesem Rahmen als QR-Code, zum Scannen, Kopieren und Weitergeben";
+    return tr("zeigt den Link zu diesem Rahmen als QR-Code, zum Scannen, Kopieren und Weitergeben");
 }
 
 std::string neu()
 {
-    return "Neu";
+    return tr("Neu");
 }
 
 std::string neuHinweis()
 {
-    return "leert den Rahmen; „Zurück“ holt ihn wieder";
+    return tr("leert den Rahmen; „Zurück“ holt ihn wieder");
 }
 
 std::string hilfe()
 {
-    return "Hilfe";
+    return tr("Hilfe");
 }
 
 std::string hilfeHinweis()
 {
-    return "zeigt, wie der Steinrahmen bedient wird (F1)";
+    return tr("zeigt, wie der Steinrahmen bedient wird (F1)");
+}
+
+std::string sprache()
+{
+    return tr("Sprache");
+}
+
+std::string spracheHinweis()
+{
+    return tr("wählt die Sprache, in der der Steinrahmen schreibt und spricht");
 }
 
 std::string geleert()
 {
-    return "Der Rahmen ist jetzt leer.";
+    return tr("Der Rahmen ist jetzt leer.");
 }
 
 std::string zurueck()
 {
-    return "Zurück";
+    return tr("Zurück");
 }
 
 std::string zurueckHinweis()
 {
-    return "holt die Steine von eben zurück";
+    return tr("holt die Steine von eben zurück");
 }
 
 std::string teilenErklaerung()
 {
-    return "Mit der Kamera eines Tablets scannen: Es öffnet diesen Rahmen, so wie er jetzt ist.";
+    return tr("Mit der Kamera eines Tablets scannen: Es öffnet diesen Rahmen, so wie er jetzt ist.");
 }
 
 std::string qrCode()
 {
-    return "QR-Code des Links zu diesem Rahmen";
+    return tr("QR-Code des Links zu diesem Rahmen");
 }
 
 std::string linkBeschriftung()
 {
-    return "Link zu diesem Rahmen:";
+    return tr("Link zu diesem Rahmen:");
 }
 
 std::string linkKopieren()
 {
-    return "Link kopieren";
+    return tr("Link kopieren");
 }
 
 std::string linkKopiert()
 {
-    return "Link kopiert";
+    return tr("Link kopiert");
 }
 
 std::string weitergeben()
 {
-    return "Weitergeben …";
+    return tr("Weitergeben …");
 }
 
 std::string codeBeschriftung()
 {
-    return "Code dieses Rahmens:";
+    return tr("Code dieses Rahmens:");
 }
 
 std::string ohneSeite(const std::string& datei, const std::string& abschnitt, const std::string& schluessel)
 {
-    return "Einen Link und einen QR-Code zeigt der Steinrahmen, sobald die Adresse der Seite eingetragen ist: als "
-           + schluessel + "= im Abschnitt [" + abschnitt + "] der Datei " + datei + ".";
+    // TRANSLATORS: %1$s is a setting's key, %2$s its section and %3$s the settings file, as written there.
+    return einsetzen(tr("Einen Link und einen QR-Code zeigt der Steinrahmen, sobald die Adresse der Seite eingetragen "
+                        "ist: als %1$s= im Abschnitt [%2$s] der Datei %3$s."),
+                     schluessel, abschnitt, datei);
 }
 
 std::vector<HilfeAbschnitt> hilfeAbschnitte()
 {
     return {
-        {"Mit der Maus",
+        {tr("Mit der Maus"),
          {
-             {"Linksklick auf ein Kästchen", "legt einen Stein in der gewählten Farbe, oder nimmt ihn weg"},
-             {"Rechtsklick auf einen Stein", "markiert ihn mit „X“, oder hebt die Markierung auf"},
-             {"Maus bewegen, Strg gedrückt", "legt oder nimmt einen Stein in jedem Kästchen, über das sie fährt"},
-             {"Maus bewegen, Umschalt gedrückt",
-              "markiert jeden Stein, über den sie fährt, oder hebt die Markierung auf"},
-             {"▲ oder ▼ neben einer Anzahl", "legt einen Stein nach dem höchsten, oder nimmt den höchsten weg"},
-             {"Gelb oder Blau oben", "wählt die Farbe der neuen Steine"},
+             {tr("Linksklick auf ein Kästchen"), tr("legt einen Stein in der gewählten Farbe, oder nimmt ihn weg")},
+             {tr("Rechtsklick auf einen Stein"), tr("markiert ihn mit „X“, oder hebt die Markierung auf")},
+             {tr("Maus bewegen, Strg gedrückt"),
+              tr("legt oder nimmt einen Stein in jedem Kästchen, über das sie fährt")},
+             {tr("Maus bewegen, Umschalt gedrückt"),
+              tr("markiert jeden Stein, über den sie fährt, oder hebt die Markierung auf")},
+             {tr("▲ oder ▼ neben einer Anzahl"), tr("legt einen Stein nach dem höchsten, oder nimmt den höchsten weg")},
+             {tr("Gelb oder Blau oben"), tr("wählt die Farbe der neuen Steine")},
          }},
-        {"Mit dem Finger",
+        {tr("Mit dem Finger"),
          {
-             {"Tippen", "wie ein Linksklick"},
-             {"Eine halbe Sekunde halten", "markiert den Stein, oder hebt die Markierung auf, wie ein Rechtsklick"},
-             {"Über die Kästchen ziehen", "legt oder nimmt einen Stein in jedem Kästchen, wie die Maus mit Strg"},
-             {"Halten, dann weiterziehen", "markiert jeden Stein auf dem Weg, wie die Maus mit Umschalt"},
+             {tr("Tippen"), tr("wie ein Linksklick")},
+             {tr("Eine halbe Sekunde halten"),
+              tr("markiert den Stein, oder hebt die Markierung auf, wie ein Rechtsklick")},
+             {tr("Über die Kästchen ziehen"),
+              tr("legt oder nimmt einen Stein in jedem Kästchen, wie die Maus mit Strg")},
+             {tr("Halten, dann weiterziehen"), tr("markiert jeden Stein auf dem Weg, wie die Maus mit Umschalt")},
          }},
-        {"Mit den Tasten",
+        {tr("Mit den Tasten"),
          {
-             {"Tab, Umschalt+Tab", "gehen von Knopf zu Knopf; die Kästchen sind ein Halt"},
-             {"Pfeiltasten", "bewegen den Fokus über die Kästchen"},
-             {"Leertaste oder Eingabe", "legt einen Stein, oder nimmt ihn weg"},
-             {"Umschalt+F10 oder Menütaste", "markiert den Stein, oder hebt die Markierung auf"},
-             {"Strg oder Umschalt mit Pfeiltaste", "legt, nimmt oder markiert im nächsten Kästchen"},
-             {"Rücktaste", "löscht die markierten Steine des Feldes, in das zuletzt geklickt wurde"},
-             {"Strg+C, Strg+V", "kopieren diesen Rahmen zum Weitergeben, und öffnen einen eingefügten Link"},
-             {"F1", "zeigt diese Hilfe"},
+             {tr("Tab, Umschalt+Tab"), tr("gehen von Knopf zu Knopf; die Kästchen sind ein Halt")},
+             {tr("Pfeiltasten"), tr("bewegen den Fokus über die Kästchen")},
+             {tr("Leertaste oder Eingabe"), tr("legt einen Stein, oder nimmt ihn weg")},
+             {tr("Umschalt+F10 oder Menütaste"), tr("markiert den Stein, oder hebt die Markierung auf")},
+             {tr("Strg oder Umschalt mit Pfeiltaste"), tr("legt, nimmt oder markiert im nächsten Kästchen")},
+             {tr("Rücktaste"), tr("löscht die markierten Steine des Feldes, in das zuletzt geklickt wurde")},
+             {tr("Strg+C, Strg+V"), tr("kopieren diesen Rahmen zum Weitergeben, und öffnen einen eingefügten Link")},
+             {tr("F1"), tr("zeigt diese Hilfe")},
          }},
-        {"Anzahl verändern",
+        {tr("Anzahl verändern"),
          {
-             {"Klick auf eine Anzahl",
-              "öffnet „Verändern“: die Anzahl setzen, erhöhen oder verringern; Eingabe ist OK"},
+             {tr("Klick auf eine Anzahl"),
+              tr("öffnet „Verändern“: die Anzahl setzen, erhöhen oder verringern; Eingabe ist OK")},
          }},
-        {"Bündeln und Entbündeln",
+        {tr("Bündeln und Entbündeln"),
          {
-             {"<-- zwischen zwei Feldern", "bündelt zehn markierte Steine zu einem Stein im Feld links daneben: Der "
-                                           "Knopf blinkt, bis dieser Stein dort gelegt ist"},
-             {"--> zwischen zwei Feldern", "entbündelt einen markierten Stein zu zehn Steinen im Feld rechts "
-                                           "daneben: Der Knopf blinkt, bis alle zehn gelegt sind"},
+             {tr("<-- zwischen zwei Feldern"),
+              tr("bündelt zehn markierte Steine zu einem Stein im Feld links daneben: Der "
+                 "Knopf blinkt, bis dieser Stein dort gelegt ist")},
+             {tr("--> zwischen zwei Feldern"), tr("entbündelt einen markierten Stein zu zehn Steinen im Feld rechts "
+                                                  "daneben: Der Knopf blinkt, bis alle zehn gelegt sind")},
          }},
-        {"Teilen und neu anfangen",
+        {tr("Teilen und neu anfangen"),
          {
-             {"Teilen", "zeigt den Link zu diesem Rahmen als QR-Code: mit der Kamera eines Tablets scannen, oder den "
-                        "Link kopieren und schicken"},
-             {"Neu", "leert den Rahmen; „Zurück“ holt ihn wieder"},
+             {tr("Teilen"),
+              tr("zeigt den Link zu diesem Rahmen als QR-Code: mit der Kamera eines Tablets scannen, oder den "
+                 "Link kopieren und schicken")},
+             {tr("Neu"), tr("leert den Rahmen; „Zurück“ holt ihn wieder")},
          }},
     };
 }
 
 std::string seiteOhneSkript()
 {
-    return "Diese Seite braucht JavaScript. Bitte schalten Sie JavaScript im Browser ein und laden Sie die Seite neu.";
+    return tr(
+        "Diese Seite braucht JavaScript. Bitte schalten Sie JavaScript im Browser ein und laden Sie die Seite neu.");
 }
 
 std::string ueberschrift()
 {
+    // The program's name, the same in every language.
     return "Steinrahmen";
 }
 
 std::string seiteBeschreibung()
 {
-    return "Stellenwerte lernen: Steine legen, bündeln und entbündeln";
+    return tr("Stellenwerte lernen: Steine legen, bündeln und entbündeln");
 }
 
 std::string fensterTitel()
@@ -284,96 +303,114 @@ std::string fensterTitel()
 
 std::string verndTitel()
 {
-    return "Verändern";
+    return tr("Verändern");
 }
 
 std::string ok()
 {
-    return "OK";
+    return tr("OK");
 }
 
 std::string schliessen()
 {
-    return "Schließen";
+    return tr("Schließen");
 }
 
 std::string zahl(int f, int anzahl)
 {
-    return feld(f) + ": Anzahl " + std::to_string(anzahl);
+    return einsetzen(tr("Feld %1$d: Anzahl %2$d"), nummer(f), anzahl);
 }
 
 std::string zahlHinweis()
 {
-    return "klicken, um die Anzahl zu verändern";
+    return tr("klicken, um die Anzahl zu verändern");
 }
 
 std::string mehr(int f)
 {
-    return feld(f) + ": ein Stein mehr";
+    return einsetzen(tr("Feld %d: ein Stein mehr"), nummer(f));
 }
 
 std::string weniger(int f)
 {
-    return feld(f) + ": ein Stein weniger";
+    return einsetzen(tr("Feld %d: ein Stein weniger"), nummer(f));
 }
 
 std::string farbe(int index)
 {
-    return index == 0 ? "Farbe Gelb" : "Farbe Blau";
+    return index == 0 ? tr("Farbe Gelb") : tr("Farbe Blau");
 }
 
 std::string farbeGewaehlt(bool gewaehlt)
 {
-    return gewaehlt ? "gewählt" : "nicht gewählt";
+    return gewaehlt ? tr("gewählt") : tr("nicht gewählt");
 }
 
 std::string farbWahl()
 {
-    return "Farbe der neuen Steine";
+    return tr("Farbe der neuen Steine");
 }
 
 std::string bndln(int index)
 {
-    return "Bündeln von " + feld(index) + " nach " + feld(index + 1);
+    return einsetzen(tr("Bündeln von Feld %1$d nach Feld %2$d"), nummer(index), nummer(index + 1));
 }
 
 std::string entBndln(int index)
 {
-    return "Entbündeln von " + feld(index) + " nach " + feld(index - 1);
+    return einsetzen(tr("Entbündeln von Feld %1$d nach Feld %2$d"), nummer(index), nummer(index - 1));
 }
 
 std::string bndlnBeschreibung(const Rahmen& rahmen, int index)
 {
     if (rahmen.BndlnWartet(index))
         return warten(rahmen);
-    return "zehn markierte Steine aus " + feld(index) + " werden ein Stein in " + feld(index + 1);
+    return einsetzen(tr("zehn markierte Steine aus Feld %1$d werden ein Stein in Feld %2$d"), nummer(index),
+                     nummer(index + 1));
 }
 
 std::string entBndlnBeschreibung(const Rahmen& rahmen, int index)
 {
     if (rahmen.EntBndlnWartet(index))
         return warten(rahmen);
-    return "ein markierter Stein aus " + feld(index) + " wird zehn Steine in " + feld(index - 1);
+    return einsetzen(tr("ein markierter Stein aus Feld %1$d wird zehn Steine in Feld %2$d"), nummer(index),
+                     nummer(index - 1));
 }
 
 std::string verndZeile(int f, int zeile)
 {
-    static constexpr std::array<const char*, 3> kZeilen = {"Anzahl setzen auf", "Anzahl erhöhen um",
-                                                           "Anzahl verringern um"};
     // The name begins with the caption the row shows, so that a child who says what is seen finds it.
-    return Veraendern::beschriftung(f, zeile) + " " + kZeilen.at(static_cast<std::size_t>(zeile));
+    const std::string zeichen = Veraendern::beschriftung(f, zeile);
+    switch (zeile) {
+    case 0: return zeichen + " " + tr("Anzahl setzen auf");
+    case 1: return zeichen + " " + tr("Anzahl erhöhen um");
+    case 2: return zeichen + " " + tr("Anzahl verringern um");
+    default: return zeichen;
+    }
 }
 
 std::string ansage(const Ansage& a)
 {
-    const std::string weg = " von " + feld(a.feld) + " nach " + feld(a.ziel);
+    const int von = nummer(a.feld);
+    const int nach = nummer(a.ziel);
     switch (a.art) {
-    case Ansage::Art::BndlnBegonnen: return "Bündeln" + weg + ": lege einen Stein in " + feld(a.ziel);
-    case Ansage::Art::EntBndlnBegonnen: return "Entbündeln" + weg + ": lege zehn Steine in " + feld(a.ziel);
-    case Ansage::Art::BndlnVollendet: return "Gebündelt: " + feld(a.ziel) + " hat jetzt " + steine(a.anzahl);
-    case Ansage::Art::EntBndlnVollendet: return "Entbündelt: " + feld(a.ziel) + " hat jetzt " + steine(a.anzahl);
-    case Ansage::Art::Gesetzt: return feld(a.feld) + " hat jetzt " + steine(a.anzahl);
-    case Ansage::Art::Abgelehnt: return feld(a.feld) + " bleibt unverändert, solange Bündeln oder Entbündeln wartet";
+    case Ansage::Art::BndlnBegonnen:
+        return einsetzen(tr("Bündeln von Feld %1$d nach Feld %2$d: lege einen Stein in Feld %2$d"), von, nach);
+    case Ansage::Art::EntBndlnBegonnen:
+        return einsetzen(tr("Entbündeln von Feld %1$d nach Feld %2$d: lege zehn Steine in Feld %2$d"), von, nach);
+    case Ansage::Art::BndlnVollendet:
+        return einsetzen(
+            trn("Gebündelt: Feld %1$d hat jetzt %2$d Stein", "Gebündelt: Feld %1$d hat jetzt %2$d Steine", a.anzahl),
+            nach, a.anzahl);
+    case Ansage::Art::EntBndlnVollendet:
+        return einsetzen(
+            trn("Entbündelt: Feld %1$d hat jetzt %2$d Stein", "Entbündelt: Feld %1$d hat jetzt %2$d Steine", a.anzahl),
+            nach, a.anzahl);
+    case Ansage::Art::Gesetzt:
+        return einsetzen(trn("Feld %1$d hat jetzt %2$d Stein", "Feld %1$d hat jetzt %2$d Steine", a.anzahl), von,
+                         a.anzahl);
+    case Ansage::Art::Abgelehnt:
+        return einsetzen(tr("Feld %d bleibt unverändert, solange Bündeln oder Entbündeln wartet"), von);
     }
     return {};
 }
@@ -382,18 +419,18 @@ std::string ansagen(const std::vector<Ansage>& ansagen)
 {
     std::string text;
     for (const Ansage& a : ansagen)
-        text += (text.empty() ? "" : ". ") + ansage(a);
+        text = text.empty() ? ansage(a) : einsetzen(trc("Ansagen", "%1$s. %2$s"), text, ansage(a));
     return text;
 }
 
 std::string codeKopieren()
 {
-    return "Code kopieren";
+    return tr("Code kopieren");
 }
 
 std::string codeKopiert()
 {
-    return "Code kopiert";
+    return tr("Code kopiert");
 }
 
 }  // namespace Texte

@@ -12,8 +12,8 @@
 
 class Rahmen;
 
-// What screen readers hear of the frame's controls, in German: one set of words for the desktop
-// window and the web page. Fields and cells are counted from 1, as users count them.
+// Every word of the frame and of what stands beside it, in the language the frame speaks now
+// (Sprachen): one set of words for the desktop window and the web page, and for screen readers. Fields and cells are counted from 1, as users count them.
 namespace Texte {
 
 // A cell's name: its field and its place in the field.
@@ -54,6 +54,9 @@ std::string neu();
 std::string neuHinweis();
 std::string hilfe();
 std::string hilfeHinweis();
+// The language menu in the bar, and what it does.
+std::string sprache();
+std::string spracheHinweis();
 // Said beside the frame after Neu until the board changes, with the button that brings the board
 // back.
 std::string geleert();

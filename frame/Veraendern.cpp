@@ -9,14 +9,13 @@
 #include <utility>
 
 #include "Eingabe.h"
+#include "Uebersetzen.h"
 #include "ZahlLesen.h"
 
 void Veraendern::Form_Load(int feldnr, double anzahl)
 {
     Aktiv = true;
     feldnr_ = feldnr;
-    for (int z = 0; z < kZeilen; ++z)
-        op_.at(static_cast<std::size_t>(z)) = beschriftung(feldnr, z);
     anz_ = {std::to_string(std::llround(anzahl)), "", ""};
     opt_ = 0;
 }
@@ -24,7 +23,8 @@ void Veraendern::Form_Load(int feldnr, double anzahl)
 std::string Veraendern::beschriftung(int feldnr, int zeile)
 {
     static constexpr std::array<const char*, kZeilen> kZeichen = {"=", "+", kHalbgeviertstrich};
-    return std::to_string(feldnr + 1) + ". Feld  " + kZeichen.at(static_cast<std::size_t>(zeile));
+    // TRANSLATORS: a row's caption in the count dialog, before its sign: the field, counted from 1.
+    return einsetzen(tr("%d. Feld"), feldnr + 1) + "  " + kZeichen.at(static_cast<std::size_t>(zeile));
 }
 
 void Veraendern::VerndAnz_Click(int index)

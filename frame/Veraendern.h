@@ -28,7 +28,8 @@ public:
     // The dialog closed other than with OK: it ends, and nothing is handed back.
     void Schliessen();
 
-    const std::string& VerndOp(int index) const { return op_.at(index); }
+    // A row's caption, in the language spoken now.
+    std::string VerndOp(int index) const { return beschriftung(feldnr_, index); }
     const std::string& VerndAnz(int index) const { return anz_.at(index); }
     int VerndOpt() const { return opt_; }
     int Feldnr() const { return feldnr_; }
@@ -39,7 +40,6 @@ public:
     static int steineFuer(double anzahl);
 
 private:
-    std::array<std::string, kZeilen> op_;
     std::array<std::string, kZeilen> anz_;
     int opt_ = 0;
     int feldnr_ = 0;

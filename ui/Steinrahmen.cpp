@@ -273,11 +273,11 @@ void Steinrahmen::keyPressEvent(QKeyEvent* event)
 
 bool Steinrahmen::brettNehmen(const QString& eingabe)
 {
-    const std::optional<std::string> adresse = rahmen_.CodeLesen(eingabe.toStdString());
-    if (!adresse)
+    const std::optional<Link> link = rahmen_.CodeLesen(eingabe.toStdString());
+    if (!link)
         return false;
-    if (!adresse->empty())
-        emit seiteGenannt(QString::fromStdString(*adresse));
+    if (!link->seite.empty())
+        emit seiteGenannt(QString::fromStdString(link->seite));
     verndrSchliessen();
     nachEreignis();
     return true;

@@ -40,12 +40,14 @@ struct LinkFall {
     std::function<std::string()> eingabe;
     Brett brett;
     const char* seite = "";
+    const char* sprache = "";
 };
 
 class LinkLesen : public ::testing::TestWithParam<LinkFall> {};
 
 // A pasted text, an address or an argument is taken where exactly one board can be read from it,
-// with the address of the page its link named; anything else is refused whole.
+// with the address of the page its link named and the language it names; anything else is refused
+// whole.
 TEST_P(LinkLesen, TakesTheOneBoardItHolds)
 {
     const LinkFall& fall = GetParam();
@@ -53,14 +55,15 @@ TEST_P(LinkLesen, TakesTheOneBoardItHolds)
     r.Stein_MouseDown(stein(3, 100), Knopf::Links, Umschalt::Keine);
     const std::string vorher = r.ZustandText();
     const std::string eingabe = fall.eingabe();
-    const std::optional<std::string> seite = r.CodeLesen(eingabe);
+    const std::optional<Link> gelesen = r.CodeLesen(eingabe);
     if (fall.brett == Brett::Keins) {
-        EXPECT_FALSE(seite) << eingabe;
+        EXPECT_FALSE(gelesen) << eingabe;
         EXPECT_EQ(r.ZustandText(), vorher);
         return;
     }
-    ASSERT_TRUE(seite) << eingabe;
-    EXPECT_EQ(*seite, fall.seite);
+    ASSERT_TRUE(gelesen) << eingabe;
+    EXPECT_EQ(gelesen->seite, fall.seite);
+    EXPECT_EQ(gelesen->sprache, fall.sprache);
     EXPECT_EQ(r.ZustandText(), (fall.brett == Brett::Aufgabe ? aufgabe() : entbuendelnHalb()).ZustandText());
 }
 
@@ -97,7 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         LinkFall{"OnlyWords", [] { return std::string("Hallo, hier ist nichts."); }, Brett::Keins},
         LinkFall{"ALinkCutShort", [] { return link(aufgabe()).substr(0, link(aufgabe()).size() - 1); }, Brett::Keins},
         LinkFall{"ACodeGluedToAWord", [] { return "Aufgabe" + aufgabe().Code(); }, Brett::Keins},
-        LinkFall{"ACodeOfAnotherCharacter", [] { return link(aufgabe()) + "x"; }, Brett::Keins}),
+        LinkFall{"ACodeOfAnotherCharacter", [] { return link(aufgabe()) + "x"; }, Brett::Keins},
+        LinkFall{"ALinkInTurkish", [] { return link(aufgabe()) + "~tr."; }, Brett::Aufgabe, kSeite, "tr"},
+        LinkFall{"AnOldCodeInArabic", [] { return kAufgabeAlt + std::string("~ar"); }, Brett::Aufgabe, "", "ar"},
+        LinkFall{"TheSameBoardWithAndWithoutALanguage", [] { return aufgabe().Code() + " " + link(aufgabe()) + "~uk"; },
+                 Brett::Aufgabe, kSeite, "uk"},
+        LinkFall{"ALanguageTheFrameLacks", [] { return link(aufgabe()) + "~fr"; }, Brett::Keins},
+        LinkFall{"AnEmptyLanguage", [] { return link(aufgabe()) + "~"; }, Brett::Keins},
+        LinkFall{"TwoLanguages", [] { return link(aufgabe()) + "~tr " + link(aufgabe()) + "~pl"; }, Brett::Keins}),
     [](const ::testing::TestParamInfo<LinkFall>& info) { return std::string(info.param.name); });
 
 }  // namespace

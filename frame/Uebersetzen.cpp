@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Uebersetzen.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Katalog.h"
+#include "Sprachen.h"
+
+namespace {
+
+const Sprachen::Sprache& jetzt()
+{
+    return Sprachen::alle()[static_cast<std::size_t>(Sprachen::aktuelle())];
+}
+
+}  // namespace
+
+std::string tr(const char* text)
+{
+    return trc("", text);
+}
+
+std::string trc(const char* kontext, const char* text)
+{
+    const Katalog* katalog = Sprachen::katalog();
+    const auto* formen = katalog != nullptr ? katalog->Finde(kontext, text) : nullptr;
+    return formen != nullptr ? formen->front() : text;
+}
+
+std::string trn(const char* einzahl, const char* mehrzahl, long anzahl)
+{
+    const int form = jetzt().form(anzahl);
+    const Katalog* katalog = Sprachen::katalog();
+    const auto* formen = katalog != nullptr ? katalog->Finde("", einzahl) : nullptr;
+    if (formen != nullptr)
+        return (*formen)[static_cast<std::size_t>(std::clamp(form, 0, static_cast<int>(formen->size()) - 1))];
+    return form == 0 ? einzahl : mehrzahl;
+}
+
+std::string einsetzenListe(std::string_view muster, const std::vector<std::string>& werte)
+{
+    std::string aus;
+    std::size_t naechster = 0;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        if (muster[i] != '%') {
+            aus += muster[i];
+            continue;
+        }
+        if (i + 1 < muster.size() && muster[i + 1] == '%') {
+            aus += '%';
+            ++i;
+            continue;
+        }
+        // "%N$d": value N, counted from 1; "%d": the next value in order.
+        std::size_t k = i + 1;
+        std::size_t stelle = 0;
+        while (k < muster.size() && std::isdigit(static_cast<unsigned char>(muster[k])) != 0 && stelle <= werte.size())
+            stelle = (stelle * 10) + static_cast<std::size_t>(muster[k++] - '0');
+        const bool nummeriert = k > i + 1 && k < muster.size() && muster[k] == '$';
+        if (nummeriert)
+            ++k;
+        else
+            k = i + 1;
+        if (k < muster.size() && (muster[k] == 'd' || muster[k] == 's')) {
+            const std::size_t wert = nummeriert ? stelle - 1 : naechster++;
+            if (wert < werte.size())
+                aus += werte[wert];
+            i = k;
+            continue;
+        }
+        aus += '%';
+    }
+    return aus;
+}
