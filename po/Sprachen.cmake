@@ -67,11 +67,17 @@ endfunction()
 function(sprachen_vorlage ziel pot)
   set(quellen ${PROJECT_SOURCE_DIR}/frame/Texte.cpp ${PROJECT_SOURCE_DIR}/frame/Veraendern.cpp
               ${PROJECT_SOURCE_DIR}/frame/Sprachen.cpp)
+  set(paket ${PROJECT_SOURCE_DIR}/packaging/org.example.Steinrahmen.desktop.in
+            ${PROJECT_SOURCE_DIR}/packaging/org.example.Steinrahmen.metainfo.xml.in)
+  set(optionen --from-code=UTF-8 --package-name=steinrahmen --msgid-bugs-address=steinrahmen@example.org
+               --no-location --sort-output -o ${pot})
+  # The model's words by the names Uebersetzen.h gives them, then the desktop entry's and the
+  # metainfo's by their own formats' rules.
   add_custom_command(OUTPUT ${pot}
-    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=trc:1c,2
-            --keyword=trn:1,2 --keyword=wortc:1c,2 --add-comments=TRANSLATORS: --package-name=steinrahmen
-            --msgid-bugs-address=steinrahmen@example.org --no-location --sort-output -o ${pot} ${quellen}
-    DEPENDS ${quellen}
+    COMMAND ${XGETTEXT} ${optionen} --language=C++ --keyword= --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2
+            --keyword=wortc:1c,2 --add-comments=TRANSLATORS: ${quellen}
+    COMMAND ${XGETTEXT} ${optionen} --join-existing ${paket}
+    DEPENDS ${quellen} ${paket}
     COMMENT "Writing the translators' template"
     VERBATIM)
   add_custom_target(${ziel} ALL DEPENDS ${pot})

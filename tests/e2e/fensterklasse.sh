@@ -7,7 +7,7 @@ set -euo pipefail
 # shellcheck source=x11.sh
 source "$(dirname "$0")/x11.sh"
 
-eintrag="$(dirname "$0")/../../packaging/org.example.Steinrahmen.desktop"
+eintrag="$(dirname "$0")/../../packaging/org.example.Steinrahmen.desktop.in"
 soll=$(sed -n 's/^StartupWMClass=//p' "$eintrag")
 [ -n "$soll" ] || fail "the desktop entry has no StartupWMClass"
 
