@@ -24,6 +24,9 @@ void BlinkKnopf::setBeschriftung(const QString& beschriftung)
 void BlinkKnopf::paintEvent(QPaintEvent* /*event*/)
 {
     QStylePainter p(this);
+    // The arrow in the button's own direction: a painter starts in the program's, and right to left
+    // would turn "-->" round.
+    p.setLayoutDirection(layoutDirection());
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text = beschriftung_;

@@ -49,7 +49,6 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
       halten_(new QTimer(this))
 {
     setObjectName(QStringLiteral("Brett"));
-    setAccessibleName(QString::fromStdString(Texte::brett()));
     // The keyboard reaches the cells by Tab; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     // Ctrl and Shift sweeps act without a button held, so moves must arrive without one too.
@@ -71,6 +70,7 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
             }
         }
     }
+    worteZeigen();
 
     halten_->setObjectName(QStringLiteral("Halten"));
     halten_->setSingleShot(true);
@@ -79,6 +79,13 @@ Brett::Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent)
         beruehrung_.gehalten();
         emit gehandelt();
     });
+}
+
+void Brett::worteZeigen()
+{
+    setAccessibleName(QString::fromStdString(Texte::brett()));
+    for (SteinZelle* zelle : stein_)
+        zelle->worteGeaendert();
 }
 
 void Brett::zeigen(const std::vector<int>& zellen)

@@ -33,6 +33,8 @@ class Brett : public QWidget {
 public:
     Brett(Rahmen& rahmen, Anordnung& anordnung, QWidget* parent);
 
+    // What a screen reader hears of the board and its cells, in the language spoken now.
+    void worteZeigen();
     // Redraws the given cells, those whose look changed, and the focus frame.
     void zeigen(const std::vector<int>& zellen);
     // The cells' borders and their "X" at the window's factor.

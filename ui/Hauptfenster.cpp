@@ -4,12 +4,15 @@
 #include "Hauptfenster.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
@@ -19,19 +22,28 @@
 #include "Masse.h"
 #include "Ort.h"
 #include "Schrift.h"
+#include "Sprachen.h"
+#include "Sprachwechsel.h"
 #include "Steinrahmen.h"
 #include "TeilenFenster.h"
 #include "Texte.h"
 
 namespace {
 
-QPushButton* knopf(QWidget* parent, const QString& name, const std::string& text, const std::string& hinweis)
+// A control's name for a screen reader, and what it does, said when the pointer rests on it too.
+void beschriften(QWidget* k, const std::string& text, const std::string& hinweis)
 {
-    auto* k = new QPushButton(QString::fromStdString(text), parent);
-    k->setObjectName(name);
     k->setAccessibleName(QString::fromStdString(text));
     k->setAccessibleDescription(QString::fromStdString(hinweis));
     k->setToolTip(QString::fromStdString(hinweis));
+}
+
+// A control of the bar, named `name`.
+template <typename T>
+T* bedienung(QWidget* parent, const QString& name)
+{
+    auto* k = new T(parent);
+    k->setObjectName(name);
     // Tab reaches it; a click leaves the focus where it was, so that the keys of the frame (Ctrl+C,
     // Ctrl+V, Backspace) go on working after a click on the bar.
     k->setFocusPolicy(Qt::TabFocus);
@@ -46,8 +58,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     : QMainWindow(parent),
       rahmen_(new Steinrahmen(this)),
       keinBrett_(new QLabel),
-      geleert_(new QLabel(QString::fromStdString(Texte::geleert()))),
-      zurueck_(knopf(nullptr, QStringLiteral("Zurueck"), Texte::zurueck(), Texte::zurueckHinweis())),
+      geleert_(new QLabel),
+      zurueck_(bedienung<QPushButton>(nullptr, QStringLiteral("Zurueck"))),
       teilen_(new TeilenFenster(seite_.ohneSeite(), this)),
       hilfe_(new HilfeFenster(this))
 {
@@ -58,23 +70,41 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCentralWidget(rahmen_);
 
-    auto* leiste = new QToolBar(QString::fromStdString(Texte::leiste()), this);
+    auto* leiste = leiste_ = new QToolBar(this);
     leiste->setObjectName(QStringLiteral("Leiste"));
     leiste->setMovable(false);
     leiste->setFloatable(false);
     const QFont schrift = leistenSchrift(leiste->font());
     leiste->setFont(schrift);
-    auto* teilenKnopf = knopf(leiste, QStringLiteral("Teilen"), Texte::teilen(), Texte::teilenHinweis());
-    auto* neuKnopf = knopf(leiste, QStringLiteral("Neu"), Texte::neu(), Texte::neuHinweis());
-    auto* hilfeKnopf = knopf(leiste, QStringLiteral("Hilfe"), Texte::hilfe(), Texte::hilfeHinweis());
+    auto* teilenKnopf = teilenKnopf_ = bedienung<QPushButton>(leiste, QStringLiteral("Teilen"));
+    auto* neuKnopf = neuKnopf_ = bedienung<QPushButton>(leiste, QStringLiteral("Neu"));
+    auto* hilfeKnopf = hilfeKnopf_ = bedienung<QPushButton>(leiste, QStringLiteral("Hilfe"));
     leiste->addWidget(teilenKnopf);
     leiste->addWidget(neuKnopf);
     leiste->addWidget(hilfeKnopf);
+
+    // The language as the bar's button shows it, and its menu with each language by its own name,
+    // so that a child finds its own; a finger takes each of them.
+    sprache_ = bedienung<QPushButton>(leiste, QStringLiteral("Sprache"));
+    auto* menue = new QMenu(sprache_);
+    menue->setObjectName(QStringLiteral("SpracheMenue"));
+    menue->setFont(schrift);
+    menue->setStyleSheet(QStringLiteral("QMenu::item { min-height: %1px; padding: 0px 24px; }").arg(Ort::kFingerPixel));
+    auto* eine = new QActionGroup(menue);
+    for (const Sprachen::Sprache& s : Sprachen::alle()) {
+        QAction* eintrag = menue->addAction(QString::fromUtf8(s.name.data(), qsizetype(s.name.size())));
+        eintrag->setCheckable(true);
+        eine->addAction(eintrag);
+        const int index = int(menue->actions().size()) - 1;
+        connect(eintrag, &QAction::triggered, this, [this, index] { spracheNehmen(index); });
+    }
+    sprache_->setMenu(menue);
+    leiste->addWidget(sprache_);
     leiste->addSeparator();
 
     // The notices take the rest of the bar: the emptied board's with its button above, the refused
-    // link's in two lines below it. The bar is as high as both together whether they show or not,
-    // so that the frame below never moves.
+    // link's in up to three lines below it, room for its sentence in every language. The bar is as
+    // high as both together whether they show or not, so that the frame below never moves.
     auto* meldungen = new QWidget(leiste);
     meldungen->setObjectName(QStringLiteral("Meldungen"));
     auto* spalte = new QVBoxLayout(meldungen);
@@ -100,7 +130,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     spalte->addWidget(keinBrett_);
     spalte->addStretch(1);
     meldungen->setFixedHeight(std::max(zurueck_->sizeHint().height(), zurueck_->minimumHeight()) + spalte->spacing()
-                              + 2 * QFontMetrics(meldungsSchrift).lineSpacing());
+                              + 3 * QFontMetrics(meldungsSchrift).lineSpacing());
     meldungen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     leiste->addWidget(meldungen);
     addToolBar(Qt::TopToolBarArea, leiste);
@@ -109,7 +139,8 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     setTabOrder(rahmen_->tabEnde(), teilenKnopf);
     setTabOrder(teilenKnopf, neuKnopf);
     setTabOrder(neuKnopf, hilfeKnopf);
-    setTabOrder(hilfeKnopf, zurueck_);
+    setTabOrder(hilfeKnopf, sprache_);
+    setTabOrder(sprache_, zurueck_);
 
     connect(teilenKnopf, &QPushButton::clicked, this, [this] {
         teilenZeigen();
@@ -123,7 +154,10 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     connect(rahmen_, &Steinrahmen::gezeigt, this, &Hauptfenster::nachEreignis);
     connect(rahmen_, &Steinrahmen::seiteGenannt, this,
             [this](const QString& adresse) { seite_.uebernehmen(adresse.toStdString()); });
-    connect(rahmen_, &Steinrahmen::einfuegenAbgelehnt, this, [this] { keinBrett(Texte::keinBrettEingefuegt()); });
+    connect(rahmen_, &Steinrahmen::spracheGenannt, this,
+            [this](const QString& code) { spracheNehmen(Sprachen::finde(code.toStdString())); });
+    connect(rahmen_, &Steinrahmen::einfuegenAbgelehnt, this, [this] { keinBrett(Texte::keinBrettEingefuegt); });
+    worteZeigen();
 
     // The frame where it always stood, with the bar above it.
     move(px(Ort::fenster).topLeft());
@@ -134,8 +168,41 @@ bool Hauptfenster::brettNehmen(const QString& eingabe)
 {
     if (rahmen_->brettNehmen(eingabe))
         return true;
-    keinBrett(Texte::keinBrettLink());
+    keinBrett(Texte::keinBrettLink);
     return false;
+}
+
+void Hauptfenster::spracheNehmen(int index)
+{
+    if (!sprachwechsel(index))
+        return;
+    gewaehlt_ = std::string(Sprachen::alle()[std::size_t(index)].code);
+    worteZeigen();
+}
+
+void Hauptfenster::worteZeigen()
+{
+    leiste_->setWindowTitle(QString::fromStdString(Texte::leiste()));
+    for (const auto& [knopf, text, hinweis] : {std::tuple{teilenKnopf_, Texte::teilen(), Texte::teilenHinweis()},
+                                               {neuKnopf_, Texte::neu(), Texte::neuHinweis()},
+                                               {hilfeKnopf_, Texte::hilfe(), Texte::hilfeHinweis()},
+                                               {zurueck_, Texte::zurueck(), Texte::zurueckHinweis()}}) {
+        knopf->setText(QString::fromStdString(text));
+        beschriften(knopf, text, hinweis);
+    }
+    // The button shows the language spoken, in its own name; a screen reader hears what it is for.
+    const QList<QAction*> sprachen = sprache_->menu()->actions();
+    sprachen.at(Sprachen::aktuelle())->setChecked(true);
+    sprache_->setText(sprachen.at(Sprachen::aktuelle())->text());
+    beschriften(sprache_, Texte::sprache(), Texte::spracheHinweis());
+    geleert_->setText(QString::fromStdString(Texte::geleert()));
+    if (keinBrettText_ != nullptr)
+        keinBrett_->setText(QString::fromStdString(keinBrettText_()));
+    teilen_->worteZeigen(seite_.ohneSeite());
+    hilfe_->worteZeigen();
+    rahmen_->worteZeigen();
+    if (teilen_->isVisible())
+        teilenZeigen();
 }
 
 void Hauptfenster::nachEreignis(bool eingabe)
@@ -179,11 +246,12 @@ void Hauptfenster::resizeEvent(QResizeEvent* event)
         teilenZeigen();
 }
 
-void Hauptfenster::keinBrett(const std::string& text)
+void Hauptfenster::keinBrett(std::string (*text)())
 {
-    keinBrett_->setText(QString::fromStdString(text));
+    keinBrettText_ = text;
+    keinBrett_->setText(QString::fromStdString(text()));
     keinBrett_->show();
-    rahmen_->ansagen(QString::fromStdString(text));
+    rahmen_->ansagen(keinBrett_->text());
 }
 
 void Hauptfenster::teilenZeigen()
@@ -191,5 +259,5 @@ void Hauptfenster::teilenZeigen()
     const std::string code = rahmen_->rahmen().Code();
     // Half the window's shorter side, for a camera across the room.
     const int qrSeite = std::min(width(), height()) / 2;
-    teilen_->zeigen(seite_.link(code), code, qrSeite);
+    teilen_->zeigen(seite_.link(code, gewaehlt_), code, qrSeite);
 }

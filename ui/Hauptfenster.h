@@ -13,6 +13,7 @@ class HilfeFenster;
 class QLabel;
 class QPushButton;
 class Steinrahmen;
+class QToolBar;
 class TeilenFenster;
 
 // The program's window: the bar above, with its buttons and notices, and the frame below it at the
@@ -26,6 +27,9 @@ public:
     // Takes the board from a link or a code given at the start; says so beside the frame, and
     // false, where it holds none the frame can show.
     bool brettNehmen(const QString& eingabe);
+    // Speaks language `index` of Sprachen from now on, as chosen in the bar or by a link, and
+    // redraws every word at once; the share panel's link names it from then on.
+    void spracheNehmen(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,16 +38,26 @@ protected:
 private:
     // Brings the bar and the share panel in line with the model; `eingabe` after an input.
     void nachEreignis(bool eingabe);
-    void keinBrett(const std::string& text);
+    // The refused link's notice, its words in the language spoken now.
+    void keinBrett(std::string (*text)());
+    // Every word of the window and its panels again, in the language spoken now.
+    void worteZeigen();
     // The share panel's link and QR code for the board as it is now.
     void teilenZeigen();
 
     Seitenadresse seite_;
     Steinrahmen* rahmen_;
+    QToolBar* leiste_ = nullptr;
+    QPushButton* teilenKnopf_ = nullptr;
+    QPushButton* neuKnopf_ = nullptr;
+    QPushButton* hilfeKnopf_ = nullptr;
+    QPushButton* sprache_ = nullptr;
     QLabel* keinBrett_;
+    std::string (*keinBrettText_)() = nullptr;
     QLabel* geleert_;
     QPushButton* zurueck_;
     TeilenFenster* teilen_;
     HilfeFenster* hilfe_;
     bool weiterGegeben_ = false;  // a key of the bar on its way to the frame
+    std::string gewaehlt_;        // the language chosen in the bar or by a link; "" for the desktop's
 };

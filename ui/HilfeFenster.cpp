@@ -12,10 +12,25 @@
 #include "Texte.h"
 
 HilfeFenster::HilfeFenster(QWidget* parent)
-    : Nebenfenster(parent)
+    : Nebenfenster(parent),
+      rollen_(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("HilfeFenster"));
+    rollen_->setObjectName(QStringLiteral("HilfeInhalt"));
+    rollen_->setWidgetResizable(true);
+    rollen_->setFrameShape(QFrame::NoFrame);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(rollen_);
+    spalte->addWidget(schliessKnopf(QStringLiteral("HilfeSchliessen")), 0, Qt::AlignRight);
+    resize(760, 560);
+    worteZeigen();
+}
+
+// The help's parts are built anew, in the words of the language spoken now.
+void HilfeFenster::worteZeigen()
+{
     setWindowTitle(QString::fromStdString(Texte::hilfe()));
+    schliessenBeschriften();
     QFont titelSchrift = font();
     titelSchrift.setPointSizeF(14);
     titelSchrift.setBold(true);
@@ -40,14 +55,6 @@ HilfeFenster::HilfeFenster(QWidget* parent)
         }
     }
     raster->setRowStretch(zeile, 1);
-
-    auto* rollen = new QScrollArea(this);
-    rollen->setObjectName(QStringLiteral("HilfeInhalt"));
-    rollen->setWidget(inhalt);
-    rollen->setWidgetResizable(true);
-    rollen->setFrameShape(QFrame::NoFrame);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(rollen);
-    spalte->addWidget(schliessKnopf(QStringLiteral("HilfeSchliessen")), 0, Qt::AlignRight);
-    resize(760, 560);
+    // The parts in the language before go with it.
+    rollen_->setWidget(inhalt);
 }

@@ -19,14 +19,20 @@ PfeilKnopf* pfeil(Qt::ArrowType richtung, const QString& name, QWidget* parent)
 
 MehrWeniger::MehrWeniger(int index, QWidget* parent)
     : QWidget(parent),
+      index_(index),
       auf_(pfeil(Qt::UpArrow, QStringLiteral("auf"), this)),
       ab_(pfeil(Qt::DownArrow, QStringLiteral("ab"), this))
 {
     setObjectName(QStringLiteral("MehrWeniger_%1").arg(index));
-    auf_->setAccessibleName(QString::fromStdString(Texte::mehr(index)));
-    ab_->setAccessibleName(QString::fromStdString(Texte::weniger(index)));
+    worteZeigen();
     connect(auf_, &QToolButton::clicked, this, &MehrWeniger::auf);
     connect(ab_, &QToolButton::clicked, this, &MehrWeniger::ab);
+}
+
+void MehrWeniger::worteZeigen()
+{
+    auf_->setAccessibleName(QString::fromStdString(Texte::mehr(index_)));
+    ab_->setAccessibleName(QString::fromStdString(Texte::weniger(index_)));
 }
 
 void MehrWeniger::setFaktor(double s)

@@ -15,6 +15,8 @@ public:
 
     QToolButton* aufKnopf() const { return auf_; }
     QToolButton* abKnopf() const { return ab_; }
+    // The arrows' names, in the language spoken now.
+    void worteZeigen();
     // The window's scale, for the arrows.
     void setFaktor(double s);
 
@@ -26,6 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int index_;
     PfeilKnopf* auf_;
     PfeilKnopf* ab_;
 };

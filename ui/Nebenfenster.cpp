@@ -42,10 +42,16 @@ void Nebenfenster::besteStelle()
 
 QPushButton* Nebenfenster::schliessKnopf(const QString& name)
 {
-    auto* knopf = new QPushButton(QString::fromStdString(Texte::schliessen()), this);
-    knopf->setObjectName(name);
-    connect(knopf, &QPushButton::clicked, this, &QWidget::close);
-    return knopf;
+    schliessen_ = new QPushButton(this);
+    schliessen_->setObjectName(name);
+    connect(schliessen_, &QPushButton::clicked, this, &QWidget::close);
+    schliessenBeschriften();
+    return schliessen_;
+}
+
+void Nebenfenster::schliessenBeschriften()
+{
+    schliessen_->setText(QString::fromStdString(Texte::schliessen()));
 }
 
 void Nebenfenster::keyPressEvent(QKeyEvent* event)

@@ -19,8 +19,9 @@ public:
     void oeffnen();
 
 protected:
-    // The close button, named `name`.
+    // The close button, named `name`, and its word in the language spoken now.
     QPushButton* schliessKnopf(const QString& name);
+    void schliessenBeschriften();
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -28,4 +29,5 @@ private:
     void besteStelle();
 
     bool platziert_ = false;
+    QPushButton* schliessen_ = nullptr;
 };

@@ -4,13 +4,15 @@
 #include "Programmstart.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
+#include <string>
+#include <vector>
 
+#include "Kataloge.h"
 #include "KlickFeldZugang.h"
+#include "Sprachen.h"
+#include "Sprachwechsel.h"
 #include "SteinZelleZugang.h"
 #include "SteinrahmenZugang.h"
 
@@ -25,12 +27,14 @@ void programmstart()
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    // Qt's own texts, such as a line edit's context menu, are German like the program's: the
-    // translations come with Qt, where Qt finds them.
-    auto* qtTexte = new QTranslator(QCoreApplication::instance());
-    if (qtTexte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexte);
+    // Every language the program has built in; it speaks the first of the desktop's languages that
+    // it has (on Linux, Qt reads them from LANGUAGE, then LC_ALL, LC_MESSAGES and LANG), German
+    // where it has none, and Qt's own texts, such as a line edit's menu, with it.
+    Kataloge::alleLaden();
+    std::vector<std::string> sprachen;
+    for (const QString& s : QLocale::system().uiLanguages())
+        sprachen.push_back(s.toStdString());
+    sprachwechsel(Sprachen::passend(sprachen));
     // Screen readers ask the cells and labels themselves, so that no text is built unless one listens.
     QAccessible::installFactory(SteinZelleZugang::fabrik);
     QAccessible::installFactory(KlickFeldZugang::fabrik);

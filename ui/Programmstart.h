@@ -4,6 +4,6 @@
 #pragma once
 
 // What the whole program sets up once, before its first window: the fonts that stand in for the
-// classic ones, Qt's own texts in German, and the accessibility of the cells and clickable labels. Needs the
+// classic ones, the language of the desktop, and the accessibility of the cells and clickable labels. Needs the
 // QApplication; a second call changes nothing.
 void programmstart();

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include "Link.h"
 #include "Texte.h"
 
 namespace {
@@ -31,10 +32,10 @@ void Seitenadresse::uebernehmen(const std::string& adresse)
         adresse_ = adresse;
 }
 
-std::string Seitenadresse::link(const std::string& code) const
+std::string Seitenadresse::link(const std::string& code, const std::string& sprache) const
 {
     // The code is the address's fragment, which never reaches the server.
-    return adresse_.empty() ? std::string() : adresse_ + "#" + code;
+    return adresse_.empty() ? std::string() : Link{adresse_, code, sprache}.Text();
 }
 
 std::string Seitenadresse::ohneSeite() const

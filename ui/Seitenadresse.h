@@ -17,8 +17,9 @@ public:
     const std::string& adresse() const { return adresse_; }
     // The address of a link the program was given; "" (a bare code) keeps the one known.
     void uebernehmen(const std::string& adresse);
-    // The link that opens `code` on the page, or "" where no address is known.
-    std::string link(const std::string& code) const;
+    // The link that opens `code` on the page in the language `sprache` ("" for the reader's own),
+    // or "" where no address is known.
+    std::string link(const std::string& code, const std::string& sprache) const;
     // Where a school sets the address, in the panel's words.
     std::string ohneSeite() const;
 

@@ -31,6 +31,16 @@ void SteinZelle::zeige(const QColor& hintergrund, Belegung belegung)
     }
 }
 
+void SteinZelle::worteGeaendert()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent zustand(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&zustand);
+}
+
 QString SteinZelle::zugaenglicherName() const
 {
     return QString::fromStdString(Texte::steinName(index_));

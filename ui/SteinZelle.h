@@ -27,9 +27,11 @@ public:
     void setFokus(bool fokus);
     bool fokussiert() const { return fokus_; }
 
-    // What a screen reader says of the cell: its name and its state.
+    // What a screen reader says of the cell: its name and its state, in the language spoken now.
     QString zugaenglicherName() const;
     QString zugaenglicheBeschreibung() const;
+    // Tells screen readers that both read differently now: the language changed.
+    void worteGeaendert();
 
     // A press on the cell by other means than the mouse (assistive tools).
     void druecken(Knopf knopf) { emit gedrueckt(index_, knopf); }

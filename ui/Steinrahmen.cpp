@@ -67,6 +67,10 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Steinrahmen"));
+    // The frame keeps its place-value order in every language, thousands on the left and ones on
+    // the right, and each control where the table puts it: only the words around it read right
+    // to left.
+    setLayoutDirection(Qt::LeftToRight);
     resize(anordnung_.start());
     // The window may grow, and the frame grows with it; it never gets smaller than at the start.
     setMinimumSize(anordnung_.start());
@@ -86,7 +90,6 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
         zahl->setPalette(pal);
         zahl->setAutoFillBackground(true);
-        zahl->setAccessibleDescription(QString::fromStdString(Texte::zahlHinweis()));
         connect(zahl, &QAbstractButton::clicked, this, [this, f] { Zahl_Click(f); });
         zahl_[f] = zahl;
 
@@ -107,7 +110,6 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("Bndln_%1").arg(i), Rahmen::kPfeilBndln, knopfSchrift);
         anordnung_.platziere(b, px(Ort::bndln(i)));
-        b->setAccessibleName(QString::fromStdString(Texte::bndln(i)));
         connect(b, &QPushButton::clicked, this, [this, i] {
             rahmen_.Bndln_Click(i);
             nachEreignis();
@@ -117,7 +119,6 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     for (int i = 1; i < Rahmen::kFelder; ++i) {
         auto* b = pfeilKnopf(this, QStringLiteral("EntBndln_%1").arg(i), Rahmen::kPfeilEntBndln, knopfSchrift);
         anordnung_.platziere(b, px(Ort::entBndln(i)));
-        b->setAccessibleName(QString::fromStdString(Texte::entBndln(i)));
         connect(b, &QPushButton::clicked, this, [this, i] {
             rahmen_.EntBndln_Click(i);
             nachEreignis();
@@ -135,7 +136,6 @@ Steinrahmen::Steinrahmen(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* sel = klickFeld(this, QStringLiteral("AktivFarbe_%1").arg(i), fetteSchrift("Arial", 9.75));
         anordnung_.platziere(sel, px(Ort::aktivFarbe(i)));
-        sel->setAccessibleName(QString::fromStdString(Texte::farbe(i)));
         sel->setAuswahl(true);
         farbWahl->addButton(sel, i);
         aktivFarbe_[i] = sel;
@@ -167,7 +167,27 @@ Steinrahmen::Steinrahmen(QWidget* parent)
         zeichnen(false);
     });
 
+    worteZeigen();
     Form_Load();
+}
+
+void Steinrahmen::worteZeigen()
+{
+    brett_->worteZeigen();
+    for (int f = 0; f < Rahmen::kFelder; ++f) {
+        zahl_[f]->setAccessibleName(QString::fromStdString(Texte::zahl(f, rahmen_.FeldAnzahl(f))));
+        zahl_[f]->setAccessibleDescription(QString::fromStdString(Texte::zahlHinweis()));
+        mehrWeniger_[f]->worteZeigen();
+    }
+    for (int i = 0; i < Rahmen::kFelder - 1; ++i) {
+        bndln_[i]->setAccessibleName(QString::fromStdString(Texte::bndln(i)));
+        entBndln_[i + 1]->setAccessibleName(QString::fromStdString(Texte::entBndln(i + 1)));
+    }
+    for (int i = 0; i < 2; ++i)
+        aktivFarbe_[i]->setAccessibleName(QString::fromStdString(Texte::farbe(i)));
+    knoepfeZeigen();
+    if (verndr_)
+        verndr_->worteZeigen();
 }
 
 void Steinrahmen::Form_Load()
@@ -278,6 +298,8 @@ bool Steinrahmen::brettNehmen(const QString& eingabe)
         return false;
     if (!link->seite.empty())
         emit seiteGenannt(QString::fromStdString(link->seite));
+    if (!link->sprache.empty())
+        emit spracheGenannt(QString::fromStdString(link->sprache));
     verndrSchliessen();
     nachEreignis();
     return true;

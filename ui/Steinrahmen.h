@@ -38,6 +38,10 @@ public:
     void zurueck();
     // Said once, as it happens: the controls themselves stay quiet while a button blinks.
     void ansagen(const QString& text);
+    // Every word of the frame and of its dialog again, in the language spoken now: what a screen
+    // reader hears of each control, and the dialog's words; the board, a move under way and what
+    // was typed into the dialog stay.
+    void worteZeigen();
     // The last of the frame's controls in the Tab order.
     QWidget* tabEnde() const { return tabEnde_; }
 
@@ -46,6 +50,8 @@ signals:
     void gezeigt(bool eingabe);
     // A board taken from a link that named its page's address.
     void seiteGenannt(const QString& adresse);
+    // A board taken from a link that named the language it opens in (a code of Sprachen).
+    void spracheGenannt(const QString& sprache);
     // What was pasted holds no board the frame can show; the frame is as it was.
     void einfuegenAbgelehnt();
 

@@ -19,19 +19,17 @@
 
 TeilenFenster::TeilenFenster(const std::string& ohneSeite, QWidget* parent)
     : Nebenfenster(parent),
-      erklaerung_(new QLabel(QString::fromStdString(Texte::teilenErklaerung()), this)),
+      erklaerung_(new QLabel(this)),
       qr_(new QrBild(this)),
       beschriftung_(new QLabel(this)),
       linkText_(new QLineEdit(this)),
-      ohneSeite_(new QLabel(QString::fromStdString(ohneSeite), this)),
+      ohneSeite_(new QLabel(this)),
       kopieren_(new QPushButton(this)),
       kopiert_(new QLabel(this))
 {
     setObjectName(QStringLiteral("TeilenFenster"));
-    setWindowTitle(QString::fromStdString(Texte::teilen()));
     erklaerung_->setWordWrap(true);
     qr_->setObjectName(QStringLiteral("QrCode"));
-    qr_->setAccessibleName(QString::fromStdString(Texte::qrCode()));
     linkText_->setObjectName(QStringLiteral("LinkText"));
     linkText_->setReadOnly(true);
     beschriftung_->setBuddy(linkText_);
@@ -56,6 +54,18 @@ TeilenFenster::TeilenFenster(const std::string& ohneSeite, QWidget* parent)
     spalte->addLayout(knoepfe);
     // The panel fits its QR code, whichever size that takes.
     spalte->setSizeConstraint(QLayout::SetFixedSize);
+    worteZeigen(ohneSeite);
+}
+
+void TeilenFenster::worteZeigen(const std::string& ohneSeite)
+{
+    setWindowTitle(QString::fromStdString(Texte::teilen()));
+    erklaerung_->setText(QString::fromStdString(Texte::teilenErklaerung()));
+    qr_->setAccessibleName(QString::fromStdString(Texte::qrCode()));
+    ohneSeite_->setText(QString::fromStdString(ohneSeite));
+    schliessenBeschriften();
+    // The link's caption and the copy button take their words when the panel next shows a board.
+    text_.clear();
 }
 
 void TeilenFenster::zeigen(const std::string& link, const std::string& code, int qrSeite)

@@ -22,6 +22,8 @@ public:
 
     // Shows `link`, or `code` where the link is "", with a QR code of at least `qrSeite` pixels.
     void zeigen(const std::string& link, const std::string& code, int qrSeite);
+    // Every word again, in the language spoken now, once the panel next shows a board.
+    void worteZeigen(const std::string& ohneSeite);
 
 private:
     void kopieren();

@@ -27,7 +27,6 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     const Skalierung sk{s};
     const QFont zeilenSchrift = sk.schrift(fetteSchrift("Arial", 12));
     setObjectName(QStringLiteral("Veraendern"));
-    setWindowTitle(QString::fromStdString(Texte::verndTitel()));
     setModal(false);
     setFixedSize(sk.rect(px(Ort::vernd)).size());
     QStyle* stil = nullptr;
@@ -67,7 +66,6 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     });
 
     okKnopf_->setObjectName(QStringLiteral("VerndOK"));
-    okKnopf_->setText(QString::fromStdString(Texte::ok()));
     okKnopf_->setGeometry(sk.rect(px(Ort::verndOK)));
     okKnopf_->setDefault(true);
     connect(okKnopf_, &QPushButton::clicked, this, &VeraendernFenster::ok);
@@ -79,7 +77,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
     setTabOrder(opt_[1], opt_[2]);
     setTabOrder(opt_[2], okKnopf_);
 
-    aktualisieren();
+    worteZeigen();
     anz_[0]->setFocus();
 }
 
@@ -92,6 +90,13 @@ void VeraendernFenster::showEvent(QShowEvent* event)
     if (QWindow* fenster = windowHandle())
         fenster->setIcon(QIcon());
     QDialog::showEvent(event);
+}
+
+void VeraendernFenster::worteZeigen()
+{
+    setWindowTitle(QString::fromStdString(Texte::verndTitel()));
+    okKnopf_->setText(QString::fromStdString(Texte::ok()));
+    aktualisieren();
 }
 
 void VeraendernFenster::aktualisieren()

@@ -25,6 +25,8 @@ public:
 
     // Brings the controls in line with the model.
     void aktualisieren();
+    // Every word again, in the language spoken now; what was typed stays.
+    void worteZeigen();
 
 signals:
     void ok();

@@ -5,6 +5,10 @@
 # Helpers for driving the real program in a private X server; sourced by the end-to-end tests.
 # Coordinates passed to the helpers are relative to the frame's origin, below the bar.
 
+# The program speaks German, the language of the tests' words, whatever the machine speaks; a test
+# of another language starts it with its own.
+export LANGUAGE=de
+
 tmp=$(mktemp -d)
 pids=()
 # What the sourcing script had set up to run at exit runs too, after this.

@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(findeIn(rahmenFenster, QStringLiteral("Stein_0"))->geometry(), QRect(672, 64, 17, 17));
         QCOMPARE(haupt_->minimumSize(), QSize(881, 318 + leiste->height()));
         // Each of the bar's buttons takes a finger.
-        for (const QString& name : {QStringLiteral("Teilen"), QStringLiteral("Neu"), QStringLiteral("Hilfe")}) {
+        for (const QString& name :
+             {QStringLiteral("Teilen"), QStringLiteral("Neu"), QStringLiteral("Hilfe"), QStringLiteral("Sprache")}) {
             const QSize groesse = finde(name)->size();
             QVERIFY2(groesse.width() >= Ort::kFingerPixel && groesse.height() >= Ort::kFingerPixel, qPrintable(name));
         }
@@ -167,7 +168,7 @@ private slots:
                 ->findChild<QWidget*>(QStringLiteral("ab"))
                 ->setFocus(Qt::TabFocusReason);
             QStringList soll{QStringLiteral("MehrWeniger_0/ab"), QStringLiteral("Teilen"), QStringLiteral("Neu"),
-                             QStringLiteral("Hilfe")};
+                             QStringLiteral("Hilfe"), QStringLiteral("Sprache")};
             if (geleert)
                 soll << QStringLiteral("Zurueck");
             soll << QStringLiteral("AktivFarbe_1");
