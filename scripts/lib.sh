@@ -9,7 +9,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Packages every build needs.
 # shellcheck disable=SC2034 # for the scripts that source this
 PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-dev libqrcodegencpp-dev pkgconf fonts-liberation2
-  qt6-translations-l10n)
+  fonts-dejavu-core qt6-translations-l10n)
 
 # Installs those of the given Debian packages that are missing, and nothing when none is.
 pakete_sicherstellen() {

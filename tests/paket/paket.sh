@@ -10,7 +10,7 @@ source "$(dirname "$0")/../e2e/x11.sh"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paket" >/dev/null
 deb=$(ls "$tmp"/paket/steinrahmen_*.deb)
 abh=$(dpkg-deb -f "$deb" Depends)
-for p in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqrcodegencpp1 libc6; do
+for p in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libqt6widgets6 libqrcodegencpp1 libc6; do
   grep -q "$p" <<<"$abh" || fail "the package does not depend on $p: $abh"
 done
 # The web page is a package of its own, whatever the source tree holds.
