@@ -380,7 +380,7 @@ std::string entBndlnBeschreibung(const Rahmen& rahmen, int index)
 std::string verndZeile(int f, int zeile)
 {
     // The name begins with the caption the row shows, so that a child who says what is seen finds it.
-    const std::string zeichen = Veraendern::beschriftung(f, zeile);
+    std::string zeichen = Veraendern::beschriftung(f, zeile);
     switch (zeile) {
     case 0: return zeichen + " " + tr("Anzahl setzen auf");
     case 1: return zeichen + " " + tr("Anzahl erhöhen um");
