@@ -286,8 +286,12 @@ TEST_F(Sprache, ACountTakesItsLanguagesPluralForm)
 // stay as they are; German comes back word for word.
 TEST_F(Sprache, AChangeOfLanguageChangesTheWordsAndNothingElse)
 {
-    Rahmen r = entbuendelnHalb();
+    // The dialog open on the hundreds, then an unbundle from the tens begun beside it.
+    Rahmen r;
+    lege(r, 1, inhalt({1, 2, 3}, {2}));
     r.Zahl_Click(2);
+    r.EntBndln_Click(1);
+    ASSERT_TRUE(r.EntBndlnWartet(1));
     const std::string zustand = r.ZustandText();
     const std::string deutsch = r.Verndr().VerndOp(0) + Texte::stein(5, {}) + Texte::verndTitel();
     for (std::size_t i = 1; i < Sprachen::alle().size(); ++i) {
@@ -300,6 +304,7 @@ TEST_F(Sprache, AChangeOfLanguageChangesTheWordsAndNothingElse)
     EXPECT_EQ(r.Verndr().VerndOp(0) + Texte::stein(5, {}) + Texte::verndTitel(), deutsch);
     EXPECT_EQ(r.ZustandText(), zustand);
     EXPECT_TRUE(r.Verndr().Aktiv);
+    EXPECT_TRUE(r.EntBndlnWartet(1));
 }
 
 }  // namespace
