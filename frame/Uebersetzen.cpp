@@ -11,12 +11,31 @@
 
 namespace {
 
+std::size_t fehlend = 0;
+
+// The forms of `text` in the language spoken now; none for German, which the source gives.
+const std::vector<std::string>* formen(const char* kontext, const char* text)
+{
+    const Katalog* katalog = Sprachen::katalog();
+    if (katalog == nullptr)
+        return nullptr;
+    const auto* gefunden = katalog->Finde(kontext, text);
+    if (gefunden == nullptr)
+        ++fehlend;
+    return gefunden;
+}
+
 const Sprachen::Sprache& jetzt()
 {
     return Sprachen::alle()[static_cast<std::size_t>(Sprachen::aktuelle())];
 }
 
 }  // namespace
+
+std::size_t ohneUebersetzung()
+{
+    return fehlend;
+}
 
 std::string tr(const char* text)
 {
@@ -25,18 +44,16 @@ std::string tr(const char* text)
 
 std::string trc(const char* kontext, const char* text)
 {
-    const Katalog* katalog = Sprachen::katalog();
-    const auto* formen = katalog != nullptr ? katalog->Finde(kontext, text) : nullptr;
-    return formen != nullptr ? formen->front() : text;
+    const auto* f = formen(kontext, text);
+    return f != nullptr ? f->front() : text;
 }
 
 std::string trn(const char* einzahl, const char* mehrzahl, long anzahl)
 {
     const int form = jetzt().form(anzahl);
-    const Katalog* katalog = Sprachen::katalog();
-    const auto* formen = katalog != nullptr ? katalog->Finde("", einzahl) : nullptr;
-    if (formen != nullptr)
-        return (*formen)[static_cast<std::size_t>(std::clamp(form, 0, static_cast<int>(formen->size()) - 1))];
+    const auto* f = formen("", einzahl);
+    if (f != nullptr)
+        return (*f)[static_cast<std::size_t>(std::clamp(form, 0, static_cast<int>(f->size()) - 1))];
     return form == 0 ? einzahl : mehrzahl;
 }
 
@@ -57,8 +74,9 @@ std::string einsetzenListe(std::string_view muster, const std::vector<std::strin
         // "%N$d": value N, counted from 1; "%d": the next value in order.
         std::size_t k = i + 1;
         std::size_t stelle = 0;
-        while (k < muster.size() && std::isdigit(static_cast<unsigned char>(muster[k])) != 0 && stelle <= werte.size())
-            stelle = (stelle * 10) + static_cast<std::size_t>(muster[k++] - '0');
+        // Held below any count of values, however many digits follow.
+        while (k < muster.size() && std::isdigit(static_cast<unsigned char>(muster[k])) != 0)
+            stelle = std::min((stelle * 10) + static_cast<std::size_t>(muster[k++] - '0'), werte.size() + 1);
         const bool nummeriert = k > i + 1 && k < muster.size() && muster[k] == '$';
         if (nummeriert)
             ++k;

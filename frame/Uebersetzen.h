@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ std::string tr(const char* text);
 std::string trc(const char* kontext, const char* text);
 // A sentence with a count, in the plural form that the language spoken now takes for `anzahl`.
 std::string trn(const char* einzahl, const char* mehrzahl, long anzahl);
+// How many texts were asked for in another language than German since the start, and found no
+// translation there, so that the German stood in: a catalogue that lacks a word.
+std::size_t ohneUebersetzung();
 // Marks a German text for the template where it is not translated at once.
 constexpr const char* wortc(const char* /*kontext*/, const char* text)
 {

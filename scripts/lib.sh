@@ -8,7 +8,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages every build needs.
 # shellcheck disable=SC2034 # for the scripts that source this
-PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-dev libqrcodegencpp-dev pkgconf fonts-liberation2
+PAKETE_BAU=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-dev libqrcodegencpp-dev pkgconf gettext fonts-liberation2
   fonts-dejavu-core qt6-translations-l10n)
 
 # Installs those of the given Debian packages that are missing, and nothing when none is.
@@ -50,7 +50,7 @@ web_vorbereiten() {
   # (MiniBrowser under Xvfb, focused with xdotool), what a screen reader hears read from a private
   # accessibility bus (D-Bus, AT-SPI and pyatspi), and the share panel's QR code read by zbarimg;
   # emscripten's JavaScript build needs Debian's acorn, and esbuild minifies the page's scripts.
-  pakete_sicherstellen cmake ninja-build emscripten libboost-dev node-acorn esbuild chromium chromium-headless-shell \
+  pakete_sicherstellen cmake ninja-build emscripten libboost-dev gettext node-acorn esbuild chromium chromium-headless-shell \
     firefox-esr webkit2gtk-driver xvfb xdotool nodejs python3 dbus at-spi2-core python3-pyatspi zbar-tools
   command -v npm >/dev/null || pakete_sicherstellen npm
   # The page bundles the QR code's library from the node packages: they come first.
