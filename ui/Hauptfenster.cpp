@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -90,11 +89,9 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     menue->setObjectName(QStringLiteral("SpracheMenue"));
     menue->setFont(schrift);
     menue->setStyleSheet(QStringLiteral("QMenu::item { min-height: %1px; padding: 0px 24px; }").arg(Ort::kFingerPixel));
-    auto* eine = new QActionGroup(menue);
     for (const Sprachen::Sprache& s : Sprachen::alle()) {
         QAction* eintrag = menue->addAction(QString::fromUtf8(s.name.data(), qsizetype(s.name.size())));
         eintrag->setCheckable(true);
-        eine->addAction(eintrag);
         const int index = int(menue->actions().size()) - 1;
         connect(eintrag, &QAction::triggered, this, [this, index] { spracheNehmen(index); });
     }
@@ -191,8 +188,10 @@ void Hauptfenster::worteZeigen()
         beschriften(knopf, text, hinweis);
     }
     // The button shows the language spoken, in its own name; a screen reader hears what it is for.
+    // The menu ticks the language spoken, and that one only.
     const QList<QAction*> sprachen = sprache_->menu()->actions();
-    sprachen.at(Sprachen::aktuelle())->setChecked(true);
+    for (qsizetype i = 0; i < sprachen.size(); ++i)
+        sprachen.at(i)->setChecked(i == Sprachen::aktuelle());
     sprache_->setText(sprachen.at(Sprachen::aktuelle())->text());
     beschriften(sprache_, Texte::sprache(), Texte::spracheHinweis());
     geleert_->setText(QString::fromStdString(Texte::geleert()));
