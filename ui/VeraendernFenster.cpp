@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
       okKnopf_(new QPushButton(this))
 {
     const Skalierung sk{s};
-    const QFont zeilenSchrift = sk.schrift(fetteSchrift("Arial", 12));
+    const QFont zeilenSchrift = zeilenSchrift_ = sk.schrift(fetteSchrift("Arial", 12));
     setObjectName(QStringLiteral("Veraendern"));
     setModal(false);
     setFixedSize(sk.rect(px(Ort::vernd)).size());
@@ -102,7 +103,7 @@ void VeraendernFenster::worteZeigen()
 void VeraendernFenster::aktualisieren()
 {
     for (int i = 0; i < Veraendern::kZeilen; ++i) {
-        op_[i]->setText(QString::fromStdString(modell_.VerndOp(i)));
+        beschriften(op_[i], QString::fromStdString(modell_.VerndOp(i)));
         const QString name = QString::fromStdString(Texte::verndZeile(modell_.Feldnr(), i));
         opt_[i]->setAccessibleName(name);
         anz_[i]->setAccessibleName(name);
@@ -111,6 +112,18 @@ void VeraendernFenster::aktualisieren()
             anz_[i]->setText(text);
     }
     opt_[modell_.VerndOpt()]->setChecked(true);
+}
+
+// A caption wider than its box, as a language's words may be, is set smaller until it fits whole:
+// the box stays where the table puts it.
+void VeraendernFenster::beschriften(QLabel* zeile, const QString& text)
+{
+    QFont schrift = zeilenSchrift_;
+    while (QFontMetrics(schrift).horizontalAdvance(text) > zeile->contentsRect().width()
+           && schrift.pointSizeF() > zeilenSchrift_.pointSizeF() * kKleinsterTeil)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    zeile->setFont(schrift);
+    zeile->setText(text);
 }
 
 bool VeraendernFenster::eventFilter(QObject* objekt, QEvent* event)

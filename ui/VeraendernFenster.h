@@ -6,6 +6,7 @@
 #include <array>
 
 #include <QDialog>
+#include <QFont>
 
 #include "Veraendern.h"
 
@@ -36,7 +37,13 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    // The smallest a caption is set to fit its box, as a part of the rows' size.
+    static constexpr double kKleinsterTeil = 0.66;
+
+    void beschriften(QLabel* zeile, const QString& text);
+
     Veraendern& modell_;
+    QFont zeilenSchrift_;
     std::array<QRadioButton*, Veraendern::kZeilen> opt_{};
     std::array<QLabel*, Veraendern::kZeilen> op_{};
     std::array<QLineEdit*, Veraendern::kZeilen> anz_{};

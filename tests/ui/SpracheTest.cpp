@@ -416,6 +416,37 @@ private slots:
         }
     }
 
+    // The dialog's captions show whole in every language, each in its box, German at the rows' own
+    // size; the dialog opened in a language and the one that changed to it look alike.
+    void zeilenPassenInIhrKaestchen()
+    {
+        klicke(QStringLiteral("Zahl_3"));
+        VeraendernFenster* offen = dialog();
+        const QFont deutsch = findeIn(offen, QStringLiteral("VerndOp_0"))->font();
+        QCOMPARE(deutsch.pointSizeF(), 12.0);
+        for (int sprache = 0; sprache < int(Sprachen::alle().size()); ++sprache) {
+            haupt_->spracheNehmen(sprache);
+            QStringList gewechselt;
+            for (int i = 0; i < Veraendern::kZeilen; ++i) {
+                auto* zeile = findeIn<QLabel>(offen, QStringLiteral("VerndOp_%1").arg(i));
+                QVERIFY2(QFontMetrics(zeile->font()).horizontalAdvance(zeile->text()) <= zeile->contentsRect().width(),
+                         qPrintable(code(sprache) + ": " + zeile->text()));
+                if (sprache == 0)
+                    QCOMPARE(zeile->font(), deutsch);
+                gewechselt << zeile->font().toString();
+            }
+            // Opened anew in the language.
+            QTest::keyClick(offen, Qt::Key_Escape);
+            QTRY_VERIFY(dialog() == nullptr);
+            klicke(QStringLiteral("Zahl_3"));
+            offen = dialog();
+            QStringList neu;
+            for (int i = 0; i < Veraendern::kZeilen; ++i)
+                neu << findeIn(offen, QStringLiteral("VerndOp_%1").arg(i))->font().toString();
+            QCOMPARE(neu, gewechselt);
+        }
+    }
+
     // Both notices at once fit the bar in every language, each whole, and the bar keeps its height.
     void meldungenPassenInJederSprache()
     {
