@@ -96,6 +96,13 @@ Hauptfenster::Hauptfenster(QWidget* parent)
         connect(eintrag, &QAction::triggered, this, [this, index] { spracheNehmen(index); });
     }
     sprache_->setMenu(menue);
+    // As wide as the longest name, so that the bar stays as it is when the language changes.
+    int breit = sprache_->minimumWidth();
+    for (const QAction* eintrag : menue->actions()) {
+        sprache_->setText(eintrag->text());
+        breit = std::max(breit, sprache_->sizeHint().width());
+    }
+    sprache_->setMinimumWidth(breit);
     leiste->addWidget(sprache_);
     leiste->addSeparator();
 

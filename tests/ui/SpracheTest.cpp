@@ -447,7 +447,8 @@ private slots:
         }
     }
 
-    // Both notices at once fit the bar in every language, each whole, and the bar keeps its height.
+    // Both notices at once fit the bar in every language, each whole, and the bar keeps its height
+    // and its buttons their places.
     void meldungenPassenInJederSprache()
     {
         zelle(5);
@@ -455,9 +456,13 @@ private slots:
         QVERIFY(!haupt_->brettNehmen(QStringLiteral("kein Brett")));
         auto* leiste = finde<QToolBar>(QStringLiteral("Leiste"));
         const int hoehe = leiste->height();
+        const int breite = finde(QStringLiteral("Sprache"))->width();
         for (int sprache = 0; sprache < int(Sprachen::alle().size()); ++sprache) {
             haupt_->spracheNehmen(sprache);
             QCOMPARE(leiste->height(), hoehe);
+            // The language's button keeps its width, whichever name it shows, once the bar is laid out.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(finde(QStringLiteral("Sprache"))->width(), breite);
             for (const QString& name : {QStringLiteral("Meldung_KeinBrett"), QStringLiteral("Meldung_Geleert")}) {
                 auto* meldung = finde<QLabel>(name);
                 QVERIFY(meldung->isVisible());
