@@ -40,6 +40,9 @@ VeraendernFenster::VeraendernFenster(Veraendern& modell, QWidget* parent, double
         opt_[i] = new QRadioButton(this);
         opt_[i]->setObjectName(QStringLiteral("VerndOpt_%1").arg(i));
         opt_[i]->setGeometry(sk.rect(px(Ort::verndOpt(i))));
+        // A row's choice has no words: its circle stays where the table puts it, where the words
+        // read right to left too.
+        opt_[i]->setLayoutDirection(Qt::LeftToRight);
         if (stil)
             opt_[i]->setStyle(stil);
         gruppe_->addButton(opt_[i], i);

@@ -305,6 +305,13 @@ private slots:
         QCOMPARE(finde<QLineEdit>(QStringLiteral("LinkText"))->text(), kSeite + '#' + q(rahmen().Code()));
         const QStringList rahmenOrte = orte(haupt_->steinrahmen());
         const QStringList dialogOrte = orte(offen);
+        const auto knoepfe = [&] {
+            QList<QImage> bilder;
+            for (int i = 0; i < Veraendern::kZeilen; ++i)
+                bilder << findeIn(offen, QStringLiteral("VerndOpt_%1").arg(i))->grab().toImage();
+            return bilder;
+        };
+        const QList<QImage> deutscheKnoepfe = knoepfe();
         auto* leiste = finde<QToolBar>(QStringLiteral("Leiste"));
 
         QList<int> reihe;
@@ -349,6 +356,8 @@ private slots:
                     QVERIFY2(w->layoutDirection() == Qt::LeftToRight, wo + ' ' + w->objectName().toUtf8());
             QCOMPARE(orte(haupt_->steinrahmen()), rahmenOrte);
             QCOMPARE(orte(offen), dialogOrte);
+            // The rows' choices look as they do in German, each where the table puts it.
+            QVERIFY2(knoepfe() == deutscheKnoepfe, wo);
         }
         QCOMPARE(ist(worte()), ist(deutsch));
 
