@@ -182,11 +182,18 @@ def wechsel(eintrag, text):
     if knopf is None:
         fehler("no button with a menu in the bar")
     vorher = zelle().name
-    klick(knopf)
+    x, y, w, h = ort(knopf)
 
-    # The menu is a popup, which Qt keeps off the accessibility bus: its entries are chosen by
-    # the keys, as a keyboard user does, the first Down on the first entry.
-    time.sleep(0.3)
+    def unter_dem_knopf():
+        return subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y + h}", "rgb:-"], check=True,
+                              capture_output=True).stdout
+
+    leer = unter_dem_knopf()
+    klick(knopf)
+    # The menu is a popup, which Qt keeps off the accessibility bus: it is seen on the screen below
+    # the button, and its entries are chosen by the keys, as a keyboard user does, the first Down
+    # on the first entry.
+    warte(lambda: unter_dem_knopf() != leer, "menu below the language's button")
     subprocess.run(["xdotool", "key", "--delay", "80"] + ["Down"] * (eintrag + 1) + ["Return"], check=True)
     warte(lambda: zelle().name != vorher or None, "new name of a cell")
     pumpe(0.5)
