@@ -15,8 +15,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Steinrahmen"));
     programmstart();
     Hauptfenster fenster;
-    // A board given as a code or a link, as a teacher's task arrives; a refused one is said in the
-    // window, and on the terminal for whoever started it there.
+    // A board given as a code or a link, as a teacher's task arrives, in the language the link
+    // names where it names one; a refused one is said in the window, and on the terminal for
+    // whoever started it there.
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.size() > 1 && !fenster.brettNehmen(argumente.at(1)))
         QTextStream(stderr) << QString::fromStdString(Texte::keinBrettLink()) << '\n';
