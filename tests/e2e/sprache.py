@@ -13,6 +13,7 @@
                                    in Arabic, with TEXT in its second row
 Exits non-zero on the first wrong finding."""
 import difflib
+import os
 import subprocess
 import sys
 import time
@@ -41,10 +42,12 @@ def pumpe(sekunden):
 
 
 def app():
+    # The program started last, not one that is still leaving the bus.
+    pid = int(os.environ["PROGRAMM_PID"])
     ende = time.monotonic() + 15
     while time.monotonic() < ende:
         for a in pyatspi.Registry.getDesktop(0):
-            if a is not None and a.name == "steinrahmen":
+            if a is not None and a.name == "steinrahmen" and a.get_process_id() == pid:
                 return a
         time.sleep(0.2)
     fehler("the program is not on the accessibility bus")

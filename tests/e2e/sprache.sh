@@ -12,7 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
 GELB='#FFFF00'
-sprache() { /usr/bin/python3 "$(dirname "$0")/sprache.py" "$@" || { cat "$tmp/stderr" >&2; fail "sprache.py $1"; }; }
+sprache() { PROGRAMM_PID=$app_pid /usr/bin/python3 "$(dirname "$0")/sprache.py" "$@" || { cat "$tmp/stderr" >&2; fail "sprache.py $1"; }; }
 # The face of the bundle button of field 0, as blinken.sh samples it.
 knopf() { import -window "$win" -crop 33x17+632+$((160 + leiste)) +repage rgb:- | md5sum | cut -c1-8; }
 
@@ -25,7 +25,11 @@ for s in ar en; do
   # The count of field 0 opens the dialog.
   klick 744 244
   sprache dialog $s "$tmp/s.png"
-  [ $s = en ] || kill "$app_pid"
+  if [ $s = ar ]; then
+    # Gone, with its window, before the next starts and is looked for.
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+  fi
 done
 
 # 7 in the dialog's second row; ten marked stones in row 0 of field 0, and the bundle waits.
