@@ -20,25 +20,13 @@ import time
 import unicodedata
 
 import pyatspi
-from gi.repository import GLib
+from bus import fehler, pumpe
 
 # German, the words the program must no longer show.
 DEUTSCH_TITEL = "Verändern"
 DEUTSCH_FELD = "Feld"
 
 
-def fehler(text):
-    print("FAIL: " + text, file=sys.stderr)
-    sys.exit(1)
-
-
-def pumpe(sekunden):
-    ende = time.monotonic() + sekunden
-    ctx = GLib.MainContext.default()
-    while time.monotonic() < ende:
-        while ctx.pending():
-            ctx.iteration(False)
-        time.sleep(0.02)
 
 
 def app():

@@ -9,7 +9,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from bus import fehler, pumpe
 
 gemeldet = []
 
@@ -18,18 +18,6 @@ def merke(event):
     gemeldet.append((event.type, event.source.name if event.source else ""))
 
 
-def pumpe(sekunden):
-    ende = time.monotonic() + sekunden
-    ctx = GLib.MainContext.default()
-    while time.monotonic() < ende:
-        while ctx.pending():
-            ctx.iteration(False)
-        time.sleep(0.02)
-
-
-def fehler(text):
-    print("FAIL: " + text, file=sys.stderr)
-    sys.exit(1)
 
 
 def finde_app():

@@ -18,17 +18,17 @@
 #include "BlinkKnopf.h"
 #include "FensterTest.h"
 #include "Hauptfenster.h"
+#include "HauptfensterZugriff.h"
 #include "Ort.h"
 #include "SteinZelle.h"
 #include "Steinrahmen.h"
 #include "Texte.h"
 
 // The bar above the frame, and the panels it opens, in the program's whole window.
-class LeisteTest : public QObject {
+class LeisteTest : public QObject, protected HauptfensterZugriff {
     Q_OBJECT
 
     QTemporaryDir einstellungen_;
-    Hauptfenster* haupt_ = nullptr;
 
     // The whole window, with the page's address set system-wide to `adresse` ("" for none), as a
     // school sets it in XDG_CONFIG_DIRS.
@@ -52,14 +52,6 @@ class LeisteTest : public QObject {
         return einstellungen_.filePath(QStringLiteral("steinrahmen/steinrahmen.conf"));
     }
 
-    template <typename T = QWidget>
-    T* finde(const QString& name)
-    {
-        return findeIn<T>(haupt_, name);
-    }
-    const Rahmen& rahmen() { return haupt_->steinrahmen()->rahmen(); }
-    void klicke(const QString& name, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(finde(name), b); }
-    void zelle(int i, Qt::MouseButton b = Qt::LeftButton) { klicke(QStringLiteral("Stein_%1").arg(i), b); }
     // Ten marked stones in field 0 and a bundle waiting for its stone in field 1, blinking.
     void buendelWartet()
     {

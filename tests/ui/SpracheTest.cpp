@@ -28,6 +28,7 @@
 #include "BlinkKnopf.h"
 #include "FensterTest.h"
 #include "Hauptfenster.h"
+#include "HauptfensterZugriff.h"
 #include "Link.h"
 #include "Sprachen.h"
 #include "SteinZelle.h"
@@ -68,20 +69,11 @@ bool hatGlyphen(const QString& text, const QFont& font)
 }  // namespace
 
 // The window in every language: chosen in the bar, by a link, and at the start from the desktop's.
-class SpracheTest : public QObject {
+class SpracheTest : public QObject, protected HauptfensterZugriff {
     Q_OBJECT
 
     QTemporaryDir einstellungen_;
-    Hauptfenster* haupt_ = nullptr;
 
-    template <typename T = QWidget>
-    T* finde(const QString& name)
-    {
-        return findeIn<T>(haupt_, name);
-    }
-    const Rahmen& rahmen() { return haupt_->steinrahmen()->rahmen(); }
-    void klicke(const QString& name, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(finde(name), b); }
-    void zelle(int i, Qt::MouseButton b = Qt::LeftButton) { klicke(QStringLiteral("Stein_%1").arg(i), b); }
     VeraendernFenster* dialog() { return haupt_->steinrahmen()->verndr(); }
 
     // A language chosen as a child chooses it: the bar's button clicked, and the language's entry
