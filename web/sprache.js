@@ -6,9 +6,10 @@
 // from then on. A language's words come in two files, fetched only when it is wanted: its compiled
 // catalogue, handed to the model for the words that follow the frame's state, and the page's own
 // words. Meanwhile the page goes on in the language it speaks; a fetch that fails leaves it there.
-// Once both are in, one input of its own changes every word at once.
+// Once both are in, every word changes at once.
 
 import { handeln } from './eingang.js';
+import * as modell from './modell.js';
 import { fakten, sprachen } from './modell.js';
 import { nachId } from './steuer.js';
 import { anwenden, holen, kSchluessel } from './worte.js';
@@ -33,12 +34,12 @@ function merken(index) {
   }
 }
 
-function sprechen(modell, index, gewaehltDa) {
-  if (!modell.sprachen.waehlen(index)) return;
+function sprechen(m, index, gewaehltDa) {
+  if (!sprachen.waehlen(index)) return;
   anwenden(tabellen.get(index));
   menue.selectedIndex = index;
   if (gewaehltDa) merken(index);
-  nachWechsel(modell);
+  nachWechsel(m);
 }
 
 // `gewaehltDa`: the language was chosen, not followed from the browser.
@@ -55,10 +56,9 @@ export function spracheWollen(index, gewaehltDa) {
   Promise.all([laden, worte]).then(
     ([mo, tabelle]) => {
       if (tabelle) tabellen.set(index, tabelle);
-      handeln((modell) => {
-        if (mo && !modell.sprachen.laden(index, new Uint8Array(mo))) return;
-        if (gewollt === index) sprechen(modell, index, gewaehltDa);
-      });
+      // No input of the child's: a notice that stands stays. The inputs run by now, each at once.
+      if (mo && !sprachen.laden(index, new Uint8Array(mo))) return;
+      if (gewollt === index) sprechen(modell, index, gewaehltDa);
     },
     () => {
       if (gewollt === index) menue.selectedIndex = sprachen.aktuelle();

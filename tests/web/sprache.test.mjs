@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 Steinrahmen developers <steinrahmen@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in the reader's language: opened in a browser of each language the frame speaks, it shows
+// every word of that language, as the build wrote them from the model beside the site (<code>.json)
+// and as the page's own model gives what follows the frame's state; a language chosen in the bar
+// during a waiting bundle with the count dialog open changes every word at once and loses nothing,
+// and comes back with a reload; a link carries its language; in Arabic the words read right to
+// left, the frame does not.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+
+import { bildLesen, bereit, brettCode, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, site, tabZu, warteBis, wert, zustand } from './hilfen.mjs';
+import { ohne } from './treiber.mjs';
+
+const umgebung = fuerDieDatei();
+
+// Each language's words as the build wrote them, and the browser's tag that asks for it.
+const tabelle = (code) => JSON.parse(readFileSync(join(site, `${code}.json`), 'utf8'));
+const sprachen = [
+  ['de', 'de-AT'],
+  ['en', 'en-GB'],
+  ['tr', 'tr-TR'],
+  ['ar', 'ar-EG'],
+  ['uk', 'uk-UA'],
+  ['pl', 'pl-PL'],
+];
+
+// Every word of the table where the page shows it, beside the table's: each as [where, shown, wanted].
+// The help, written as HTML, is compared by its text.
+function worteVergleichen(page, code) {
+  return page.auswerten((t) => {
+    const aus = [];
+    for (const [ort, attribut, text] of t) {
+      const e = document.querySelector(ort);
+      if (attribut === 'html') {
+        const probe = document.createElement('div');
+        probe.innerHTML = text;
+        aus.push([ort, e?.textContent, probe.textContent]);
+      } else aus.push([`${ort} ${attribut}`, attribut === '' ? e?.textContent : e?.getAttribute(attribut), text]);
+    }
+    return aus;
+  }, tabelle(code));
+}
+async function zeigtWorte(page, code) {
+  for (const [ort, gezeigt, gewollt] of await worteVergleichen(page, code)) assert.equal(gezeigt, gewollt, `${code}: ${ort}`);
+}
+
+// What the page's own model says now, read through its module as hilfen.mjs reads the state.
+const modellFragen = (page) =>
+  page.auswerten(async () => {
+    const m = await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`);
+    return {
+      aktuelle: m.fakten.sprachen[m.sprachen.aktuelle()],
+      stein: m.rahmen.steinText(0),
+      verndOp: [0, 1, 2].map((z) => m.rahmen.VerndOp(z)),
+      bndln: m.rahmen.bndlnBeschreibung(0),
+    };
+  });
+
+// The dialog's captions and each cell's and count's name as the page shows them.
+const gezeigt = (page) =>
+  page.auswerten(() => ({
+    stein: document.getElementById('Stein_0').getAttribute('aria-label'),
+    verndOp: [0, 1, 2].map((z) => document.getElementById(`VerndOp_${z}`).textContent),
+    bndln: document.getElementById('Beschreibung_Bndln_0').textContent,
+    lang: document.documentElement.lang,
+    dir: document.documentElement.dir,
+    rahmenDir: document.getElementById('Steinrahmen').dir,
+    dialogDir: document.getElementById('Veraendern').dir,
+  }));
+
+const sprichtJetzt = (page, code) => warteBis(page, (c) => document.documentElement.lang === c, code, 10000);
+
+describe('the page in the reader\'s language', () => {
+  test('opened in a browser of each language, it speaks that language: its words, the dialog, a cell on the accessibility tree, lang and dir', async (t) => {
+    const deutsch = tabelle('de');
+    for (const [code, tag] of sprachen) {
+      const page = await seiteOeffnen(umgebung, { sprachen: [tag, 'fr'] });
+      await sprichtJetzt(page, code);
+      await zeigtWorte(page, code);
+      // A language whose translators have written the bar's words shows others than German's.
+      const teilen = tabelle(code).find(([ort]) => ort === '#Teilen')[2];
+      if (code !== 'de' && teilen !== deutsch.find(([ort]) => ort === '#Teilen')[2]) t.diagnostic(`${code}: ${teilen}`);
+      await klick(page, 'Zahl_1');
+      await warteBis(page, () => document.getElementById('Veraendern').open);
+      const modell = await modellFragen(page);
+      const seite = await gezeigt(page);
+      assert.equal(modell.aktuelle, code);
+      assert.deepEqual(seite.verndOp, modell.verndOp, code);
+      assert.equal(seite.stein, modell.stein, code);
+      assert.equal(seite.lang, code);
+      assert.equal(seite.dir, code === 'ar' ? 'rtl' : 'ltr');
+      assert.equal(seite.dialogDir, seite.dir);
+      assert.equal(seite.rahmenDir, 'ltr');
+      // A screen reader hears the cell by its name in that language.
+      const baum = page.zugang ? await page.zugang() : null;
+      if (baum) assert.ok(baum.some((k) => k.rolle === 'gridcell' && k.name === modell.stein), `${code}: ${modell.stein} on the tree`);
+      await page.schliessen();
+    }
+  });
+
+  test('chosen in the bar while a bundle waits and the dialog is open with a count typed, every word changes and nothing is lost; a reload keeps both', async () => {
+    const page = await seiteOeffnen(umgebung);
+    for (let i = 0; i < 12; ++i) await klick(page, 'MehrWeniger_0_auf');
+    for (let i = 0; i < 10; ++i) await klick(page, `Stein_${i}`, { taste: 'rechts' });
+    await klick(page, 'Zahl_1');
+    await warteBis(page, () => document.getElementById('Veraendern').open);
+    await eintippen(page, 'VerndAnz_0', '37');
+    await klick(page, 'Bndln_0');
+    const vorher = await zustand(page);
+    assert.equal(vorher.wartet, true);
+    assert.equal(vorher.dialog, true);
+
+    // Down in the menu, by its keys: English, the language after German.
+    await tabZu(page, 'Sprache');
+    await page.tasten.druecken('ArrowDown');
+    await sprichtJetzt(page, 'en');
+    await zeigtWorte(page, 'en');
+    const modell = await modellFragen(page);
+    const seite = await gezeigt(page);
+    assert.deepEqual(seite.verndOp, modell.verndOp);
+    assert.equal(seite.stein, modell.stein);
+    assert.equal(seite.bndln, modell.bndln);
+    const danach = await zustand(page);
+    assert.deepEqual(danach, vorher);
+    assert.equal(await wert(page, 'VerndAnz_0'), '37');
+    assert.equal(await page.auswerten(() => document.getElementById('Veraendern').open), true);
+    // The blink goes on.
+    await warteBis(page, () => document.getElementById('Bndln_0').textContent === '', undefined, 2000);
+    await warteBis(page, () => document.getElementById('Bndln_0').textContent !== '', undefined, 2000);
+    // The address carries it, as the model writes a link's language.
+    await warteBis(page, () => location.hash.endsWith('~en'), undefined, 3000);
+
+    // A reload comes back in English, with the bundle still waiting.
+    await page.neuLaden();
+    await bereit(page);
+    await sprichtJetzt(page, 'en');
+    await zeigtWorte(page, 'en');
+    const wieder = await zustand(page);
+    assert.equal(wieder.wartet, true);
+    assert.deepEqual(wieder.anzahl, vorher.anzahl);
+
+    // And back to German, as the page was built.
+    await tabZu(page, 'Sprache');
+    await page.tasten.druecken('ArrowUp');
+    await sprichtJetzt(page, 'de');
+    await zeigtWorte(page, 'de');
+    await warteBis(page, () => location.hash.endsWith('~de'), undefined, 3000);
+    await page.schliessen();
+  });
+
+  test('a link with a language opens in it on an English browser; a link without one in the browser\'s; one with a language the frame lacks is refused', async () => {
+    const page = await seiteOeffnen(umgebung, { sprachen: ['en-US'] });
+    await sprichtJetzt(page, 'en');
+    await klick(page, 'Stein_5');
+    const code = await brettCode(page);
+    // The browser's language is followed, not chosen: the address carries none.
+    await warteBis(page, (c) => location.hash === `#${c}`, code, 3000);
+    await page.schliessen();
+
+    const tuerkisch = await seiteOeffnen(umgebung, { sprachen: ['en-US'], pfad: `#${code}~tr` });
+    await sprichtJetzt(tuerkisch, 'tr');
+    await zeigtWorte(tuerkisch, 'tr');
+    assert.deepEqual((await zustand(tuerkisch)).anzahl, [1, 0, 0, 0]);
+    assert.equal(await tuerkisch.auswerten(() => location.hash), `#${code}~tr`);
+    await tuerkisch.schliessen();
+
+    const alt = await seiteOeffnen(umgebung, { sprachen: ['en-US'], pfad: `#${code}` });
+    await sprichtJetzt(alt, 'en');
+    assert.deepEqual((await zustand(alt)).anzahl, [1, 0, 0, 0]);
+    await alt.schliessen();
+
+    const fremd = await seiteOeffnen(umgebung, { sprachen: ['en-US'], pfad: `#${code}~xx` });
+    await sprichtJetzt(fremd, 'en');
+    assert.deepEqual((await zustand(fremd)).anzahl, [0, 0, 0, 0]);
+    assert.equal(await fremd.auswerten(() => !document.getElementById('Meldung_KeinBrett').hidden), true);
+    await fremd.schliessen();
+  });
+
+  test('in Arabic the frame is not mirrored: the thousands\' stones and counts stand at the pixels they have in German', async () => {
+    const bild = async (sprachenListe) => {
+      const page = await seiteOeffnen(umgebung, { sprachen: sprachenListe });
+      await klick(page, 'Stein_300');
+      await klick(page, 'Stein_0');
+      await klick(page, 'MehrWeniger_3_auf');
+      await warteBis(page, () => document.getElementById('Zahl_3').textContent === '2');
+      const orte = {};
+      for (const id of ['Stein_300', 'Stein_301', 'Stein_0', 'Zahl_3', 'Zahl_0']) orte[id] = await rechteck(page, id);
+      const { pixel } = await bildLesen(page);
+      const dichte = await page.auswerten(() => devicePixelRatio);
+      // Each box's pixels along its middle row.
+      const reihen = Object.fromEntries(
+        Object.entries(orte).map(([id, r]) => [
+          id,
+          Array.from({ length: Math.floor(r.width) - 2 }, (_, k) => pixel((r.x + 1 + k) * dichte, (r.y + r.height / 2) * dichte).join(',')),
+        ]),
+      );
+      const lang = await page.auswerten(() => document.documentElement.dir);
+      await page.schliessen();
+      return { orte, reihen, lang };
+    };
+    const de = await bild(['de-DE']);
+    const ar = await bild(['ar-EG']);
+    assert.equal(ar.lang, 'rtl');
+    assert.deepEqual(ar.orte, de.orte);
+    assert.ok(de.orte.Stein_300.x < de.orte.Stein_0.x, 'the thousands stand left of the ones');
+    for (const id of Object.keys(de.reihen)) assert.deepEqual(ar.reihen[id], de.reihen[id], id);
+  });
+
+  test('the bar\'s language menu is at least a finger\'s size', { skip: ohne() }, async () => {
+    const page = await seiteOeffnen(umgebung);
+    const r = await rechteck(page, 'Sprache');
+    const finger = await page.auswerten(() => Number(getComputedStyle(document.getElementById('Steinrahmen')).getPropertyValue('--finger')));
+    assert.ok(r.height >= finger && r.width >= finger, `${r.width} × ${r.height} against ${finger}`);
+    await page.schliessen();
+  });
+});
