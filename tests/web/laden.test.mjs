@@ -254,8 +254,9 @@ const faelle = [
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: 'WebAssembly refused and the JavaScript model missing', ...wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   // Each of the page's own scripts, as the build wrote them; all but the first module, which says
-  // why, the model's two builds above, and the QR code's drawing below, which the start never needs.
-  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js', 'qrbild.js'].includes(d)).map((d) => ({
+  // why, the model's two builds above, and the QR code's drawing below and the notices' words in
+  // another language, which the start never needs.
+  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js', 'qrbild.js', 'worte.js'].includes(d)).map((d) => ({
     name: `the page's ${d} missing`,
     fehlend: [`/${d}`],
     meldung: 'Meldung_NichtGeladen',
