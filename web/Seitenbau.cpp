@@ -499,12 +499,16 @@ int main(int argc, char** argv)
         std::vector<std::string> ohneSkriptSaetze;
         for (int i = 0; i < static_cast<int>(Sprachen::alle().size()); ++i) {
             const std::string code(Sprachen::alle()[static_cast<std::size_t>(i)].code);
-            if (i > 0 && !Sprachen::laden(i, gelesen(kataloge + "/" + code + ".mo"))) {
+            std::string pfad = kataloge;
+            pfad.append("/").append(code).append(".mo");
+            if (i > 0 && !Sprachen::laden(i, gelesen(pfad))) {
                 std::cerr << "seitenbau: " << kataloge << "/" << code << ".mo is not that language's catalogue\n";
                 return 1;
             }
             Sprachen::waehlen(i);
-            std::ofstream json(ausgabe + "/" + code + ".json");
+            std::string ziel = ausgabe;
+            ziel.append("/").append(code).append(".json");
+            std::ofstream json(ziel);
             json << SeitenWorte::json(SeitenWorte::alle());
             ohneSkriptSaetze.push_back(Texte::seiteOhneSkript());
             if (!json)
