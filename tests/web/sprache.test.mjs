@@ -14,7 +14,6 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { bildLesen, bereit, brettCode, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, site, tabZu, warteBis, wert, zustand } from './hilfen.mjs';
-import { ohne } from './treiber.mjs';
 
 const umgebung = fuerDieDatei();
 
@@ -76,15 +75,11 @@ const gezeigt = (page) =>
 const sprichtJetzt = (page, code) => warteBis(page, (c) => document.documentElement.lang === c, code, 10000);
 
 describe('the page in the reader\'s language', () => {
-  test('opened in a browser of each language, it speaks that language: its words, the dialog, a cell on the accessibility tree, lang and dir', async (t) => {
-    const deutsch = tabelle('de');
+  test('opened in a browser of each language, it speaks that language: its words, the dialog, a cell on the accessibility tree, lang and dir', async () => {
     for (const [code, tag] of sprachen) {
       const page = await seiteOeffnen(umgebung, { sprachen: [tag, 'fr'] });
       await sprichtJetzt(page, code);
       await zeigtWorte(page, code);
-      // A language whose translators have written the bar's words shows others than German's.
-      const teilen = tabelle(code).find(([ort]) => ort === '#Teilen')[2];
-      if (code !== 'de' && teilen !== deutsch.find(([ort]) => ort === '#Teilen')[2]) t.diagnostic(`${code}: ${teilen}`);
       await klick(page, 'Zahl_1');
       await warteBis(page, () => document.getElementById('Veraendern').open);
       const modell = await modellFragen(page);
@@ -153,7 +148,7 @@ describe('the page in the reader\'s language', () => {
     await page.schliessen();
   });
 
-  test('a link with a language opens in it on an English browser; a link without one in the browser\'s; one with a language the frame lacks is refused', async () => {
+  test('a link with a language opens in it on an English browser, and chooses it put into the address; a link without one opens in the browser\'s; a language the frame lacks is refused in a link and in the tab', async () => {
     const page = await seiteOeffnen(umgebung, { sprachen: ['en-US'] });
     await sprichtJetzt(page, 'en');
     await klick(page, 'Stein_5');
@@ -172,6 +167,18 @@ describe('the page in the reader\'s language', () => {
     const alt = await seiteOeffnen(umgebung, { sprachen: ['en-US'], pfad: `#${code}` });
     await sprichtJetzt(alt, 'en');
     assert.deepEqual((await zustand(alt)).anzahl, [1, 0, 0, 0]);
+    // A language the tab kept that the frame lacks is dropped, as the model refuses it.
+    await alt.auswerten(() => sessionStorage.setItem('steinrahmen-sprache', 'xx'));
+    await alt.neuLaden();
+    await bereit(alt);
+    await sprichtJetzt(alt, 'en');
+    assert.equal(await alt.auswerten(() => sessionStorage.getItem('steinrahmen-sprache')), null);
+    // A link with a language put into the address of the open page chooses it.
+    await alt.auswerten((c) => {
+      location.hash = `${c}~pl`;
+    }, code);
+    await sprichtJetzt(alt, 'pl');
+    await zeigtWorte(alt, 'pl');
     await alt.schliessen();
 
     const fremd = await seiteOeffnen(umgebung, { sprachen: ['en-US'], pfad: `#${code}~xx` });
@@ -211,7 +218,7 @@ describe('the page in the reader\'s language', () => {
     for (const id of Object.keys(de.reihen)) assert.deepEqual(ar.reihen[id], de.reihen[id], id);
   });
 
-  test('the bar\'s language menu is at least a finger\'s size', { skip: ohne() }, async () => {
+  test('the bar\'s language menu is at least a finger\'s size', async () => {
     const page = await seiteOeffnen(umgebung);
     const r = await rechteck(page, 'Sprache');
     const finger = await page.auswerten(() => Number(getComputedStyle(document.getElementById('Steinrahmen')).getPropertyValue('--finger')));

@@ -172,7 +172,7 @@ export async function starten(motor, { farben = null, umgebung = null, sprachen 
       // Firefox takes forced colours and the languages from its preferences only: such a page has a
       // browser of its own.
       if (((schema && !farben) || (seitenSprachen && !sprachen)) && motor === 'firefox') {
-        const eigener = await starten(motor, { farben: schema, sprachen: seitenSprachen });
+        const eigener = await starten(motor, { farben: schema, sprachen: seitenSprachen, umgebung });
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
