@@ -13,7 +13,9 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
-import { bildLesen, bereit, brettCode, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, site, tabZu, warteBis, wert, zustand } from './hilfen.mjs';
+
+import { bildLesen, bereit, brettCode, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, site, startGroesse, tabZu, warteBis, wert, zustand } from './hilfen.mjs';
+import { motorSkript } from './treiber.mjs';
 
 const umgebung = fuerDieDatei();
 
@@ -216,6 +218,27 @@ describe('the page in the reader\'s language', () => {
     assert.deepEqual(ar.orte, de.orte);
     assert.ok(de.orte.Stein_300.x < de.orte.Stein_0.x, 'the thousands stand left of the ones');
     for (const id of Object.keys(de.reihen)) assert.deepEqual(ar.reihen[id], de.reihen[id], id);
+  });
+
+  test('a start that fails says so in the browser\'s language: a page that could not load, and a browser too old', async () => {
+    const { server } = umgebung;
+    for (const [code, tag, fall] of [
+      ['tr', 'tr-TR', { fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' }],
+      ['pl', 'pl-PL', { zuerst: 'window.HTMLDialogElement = undefined;', meldung: 'Meldung_ZuAlt' }],
+    ]) {
+      const page = await umgebung.browser.neueSeite({ ...startGroesse, sprachen: [tag] });
+      const heim = await server.neuerUrsprung();
+      Object.assign(server, { fehlend: new Set(fall.fehlend ?? []), erstesSkript: [motorSkript, fall.zuerst].filter(Boolean).join('\n') });
+      try {
+        await page.gehe(heim);
+        await sprichtJetzt(page, code);
+        const gewollt = tabelle(code).find(([ort]) => ort === `#${fall.meldung}`)[2];
+        await warteBis(page, ([id, t]) => !document.getElementById(id).hidden && document.getElementById(id).textContent === t, [fall.meldung, gewollt]);
+      } finally {
+        Object.assign(server, { fehlend: new Set(), erstesSkript: motorSkript });
+        await page.schliessen();
+      }
+    }
   });
 
   test('the bar\'s language menu is at least a finger\'s size', async () => {
