@@ -12,6 +12,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
+import { setTimeout as warten } from 'node:timers/promises';
 
 
 import { bildLesen, bereit, brettCode, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, site, startGroesse, tabZu, warteBis, wert, zustand } from './hilfen.mjs';
@@ -238,6 +239,36 @@ describe('the page in the reader\'s language', () => {
         Object.assign(server, { fehlend: new Set(), erstesSkript: motorSkript });
         await page.schliessen();
       }
+    }
+  });
+
+  test('a language whose words fail to load leaves the page in the one it speaks, working and saying nothing', async () => {
+    umgebung.server.fehlend = new Set(['/en.mo']);
+    try {
+      const page = await seiteOeffnen(umgebung, { sprachen: ['en-US'] });
+      // Until the catalogue has been asked for, and refused.
+      const geholt = () => umgebung.server.anfragen.filter((a) => a.startsWith('GET /en.mo')).length;
+      const gefragt = async (mehrAls) => {
+        for (const ende = Date.now() + 3000; geholt() <= mehrAls; await warten(50)) assert.ok(Date.now() < ende, 'en.mo was not asked for');
+        await warten(300);
+      };
+      await gefragt(0);
+      assert.equal(await page.auswerten(() => document.documentElement.lang), 'de');
+      await zeigtWorte(page, 'de');
+      assert.deepEqual(await page.auswerten(() => [...document.querySelectorAll('.meldung, .hinweis, .laedt-noch')].filter((e) => !e.hidden).map((e) => e.id)), []);
+      await klick(page, 'Stein_4');
+      assert.equal((await zustand(page)).inhalt[0][4], '1');
+      assert.equal(await page.auswerten(() => document.getElementById('Sprache').value), 'de');
+      // Chosen in the bar, it fails alike, and the menu shows the language spoken again.
+      const vorher = geholt();
+      await tabZu(page, 'Sprache');
+      await page.tasten.druecken('ArrowDown');
+      await gefragt(vorher);
+      await warteBis(page, () => document.getElementById('Sprache').value === 'de', undefined, 3000);
+      assert.equal(await page.auswerten(() => document.documentElement.lang), 'de');
+      await page.schliessen();
+    } finally {
+      umgebung.server.fehlend = new Set();
     }
   });
 
