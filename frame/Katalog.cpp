@@ -16,9 +16,9 @@ constexpr std::uint32_t kMagie = 0x950412deU;
 constexpr std::uint32_t kMagieVertauscht = 0xde120495U;
 constexpr std::size_t kKopf = 28;
 
-class Leser {
+class MoLeser {
 public:
-    explicit Leser(std::string_view mo)
+    explicit MoLeser(std::string_view mo)
         : mo_(mo)
     {
     }
@@ -90,7 +90,7 @@ std::string_view kopfFeld(std::string_view kopf, std::string_view feld)
 
 std::optional<Katalog> Katalog::Lesen(std::string_view mo, std::string_view sprache, int formen)
 {
-    Leser leser(mo);
+    MoLeser leser(mo);
     if (!leser.kopfLesen())
         return std::nullopt;
     const auto anzahl = leser.wort(8);

@@ -31,6 +31,7 @@ namespace Texte {
 
 std::string steinName(int index)
 {
+    // TRANSLATORS: a cell's name: its field, and its place in the field, empty or not.
     return einsetzen(tr("Feld %1$d, Stein %2$d"), nummer(index / Rahmen::kSteine), (index % Rahmen::kSteine) + 1);
 }
 
@@ -63,6 +64,7 @@ std::string aktionLegen()
 
 std::string aktionLegenHinweis()
 {
+    // TRANSLATORS: "Feld" here is the cell, one of a field's hundred.
     return tr("legt einen Stein in das leere Feld oder nimmt den Stein weg");
 }
 
@@ -382,6 +384,8 @@ std::string verndZeile(int f, int zeile)
     // The name begins with the caption the row shows, so that a child who says what is seen finds it.
     std::string zeichen = Veraendern::beschriftung(f, zeile);
     switch (zeile) {
+    // TRANSLATORS: this and the next two are a row's name in the count dialog, after its caption
+    // ("1. Feld  ="); the box for the number follows.
     case 0: return zeichen + " " + tr("Anzahl setzen auf");
     case 1: return zeichen + " " + tr("Anzahl erhöhen um");
     case 2: return zeichen + " " + tr("Anzahl verringern um");

@@ -13,7 +13,8 @@
 class Rahmen;
 
 // Every word of the frame and of what stands beside it, in the language the frame speaks now
-// (Sprachen): one set of words for the desktop window and the web page, and for screen readers. Fields and cells are counted from 1, as users count them.
+// (Sprachen): one set of words for the desktop window and the web page, and for screen readers. Fields and cells are
+// counted from 1, as users count them.
 namespace Texte {
 
 // A cell's name: its field and its place in the field.

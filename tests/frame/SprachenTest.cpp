@@ -259,6 +259,23 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, JedeSprache, ::testing::Range<std::size_t>(0,
                              return std::string(Sprachen::alle()[info.param].code);
                          });
 
+// A word that does not go through the catalogues stays German in every language: each word differs
+// from the German in one language at least.
+TEST_F(Sprache, NoWordIsGermanInEveryLanguage)
+{
+    const auto deutsch = alleWorte();
+    std::vector<bool> uebersetzt(deutsch.size());
+    for (std::size_t i = 1; i < Sprachen::alle().size(); ++i) {
+        ASSERT_TRUE(Sprachen::waehlen(static_cast<int>(i)));
+        const auto worte = alleWorte();
+        ASSERT_EQ(worte.size(), deutsch.size());
+        for (std::size_t w = 0; w < worte.size(); ++w)
+            uebersetzt[w] = uebersetzt[w] || worte[w].second != deutsch[w].second;
+    }
+    for (std::size_t w = 0; w < deutsch.size(); ++w)
+        EXPECT_TRUE(uebersetzt[w]) << deutsch[w].first << ": " << deutsch[w].second;
+}
+
 // A sentence with a count takes the form that its language's rule gives for the count: Arabic's six,
 // Polish's and Ukrainian's three, at the counts where they differ.
 TEST_F(Sprache, ACountTakesItsLanguagesPluralForm)

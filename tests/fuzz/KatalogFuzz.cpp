@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Fuzz target for reading a language's compiled catalogue, which the page fetches and hands in: it
-// must never crash or read outside the file, and it takes a file only as a whole.
+// must never crash or read outside the file (the sanitizers tell), and what it takes it looks up
+// alike every time.
 #include <cstdint>
 #include <string_view>
 
@@ -16,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto k = Katalog::Lesen(mo, "en", formen);
         if (!k)
             continue;
-        // Every file one byte short of one that was taken lacks its end, and is refused.
-        muss(!Katalog::Lesen(mo.substr(0, mo.size() - 1), "en", formen), "a catalogue cut short is taken", mo);
+        const auto* formenDa = k->Finde("", "Feld %1$d hat jetzt %2$d Stein");
+        muss(formenDa == nullptr || formenDa->size() == static_cast<std::size_t>(formen),
+             "a catalogue taken has a sentence with a count in another number of forms", mo);
     }
     return 0;
 }

@@ -27,6 +27,18 @@ desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" | tee "$prefix/validate"
 grep -q 'Validation was successful' "$prefix/validate" || fail "metainfo does not validate"
 grep -Eq 'infos|warnings|errors' "$prefix/validate" && fail "metainfo has hints"
+# Every language the program speaks names, sums up and describes it in the desktop entry and the
+# metainfo too.
+while read -r code; do
+  case $code in ''|'#'*) continue ;; esac
+  for feld in "GenericName[$code]=" "Comment[$code]=" "Keywords[$code]="; do
+    grep -qF "$feld" "$prefix/share/applications/$id.desktop" || fail "the desktop entry lacks $feld"
+  done
+  for element in summary p caption; do
+    grep -q "<$element xml:lang=\"$code\">" "$prefix/share/metainfo/$id.metainfo.xml" \
+      || fail "the metainfo lacks its $element in $code"
+  done
+done <"$(dirname "$0")/../../po/LINGUAS"
 # Both manual pages render without a warning.
 for m in man1 de/man1; do
   warnungen=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
