@@ -403,7 +403,7 @@ std::string sprachMenue()
 {
     std::string h = "<select" + attr("id", "Sprache") + attr("class", "knopf")
                     + worte().attribut("#Sprache", "aria-label") + attr("aria-describedby", "Beschreibung_Sprache")
-                    + ">";
+                    + attr("autocomplete", "off") + ">";
     for (std::size_t i = 0; i < Sprachen::alle().size(); ++i) {
         const Sprachen::Sprache& s = Sprachen::alle()[i];
         h += "<option" + attr("value", s.code) + attr("lang", s.code)

@@ -79,7 +79,10 @@ export function spracheStarten(ausAdresse, beiWechsel) {
   } catch {
     // No storage here.
   }
-  const index = ausAdresse >= 0 ? ausAdresse : gemerkt;
+  // A language chosen in the menu before the page's script ran is the newest choice; the menu keeps
+  // no value of its own across a reload (autocomplete off).
+  const imMenue = !menueGewechselt && menue.selectedIndex !== sprachen.aktuelle() ? menue.selectedIndex : -1;
+  const index = imMenue >= 0 ? imMenue : ausAdresse >= 0 ? ausAdresse : gemerkt;
   if (index >= 0) spracheWollen(index, true);
   else {
     // The page's words may stand in another language already, where the start said a notice.
@@ -88,7 +91,10 @@ export function spracheStarten(ausAdresse, beiWechsel) {
   }
 }
 
+// Whether a choice in the menu came as an input of its own, which acts once the page is ready.
+let menueGewechselt = false;
 menue.addEventListener('change', () => {
+  menueGewechselt = true;
   const index = menue.selectedIndex;
   handeln(() => spracheWollen(index, true));
 });

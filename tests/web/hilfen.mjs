@@ -98,6 +98,13 @@ export async function seiteOeffnen(
 }
 const mitHeim = (page, heim) => ({ ...page, heim, neuerTab: async () => mitHeim(await page.neuerTab(), heim) });
 
+// Run first in a page: its long waits, some seconds, pass four times faster, so that a test sees a
+// stalled start's notice without sitting idle for it.
+export const schnelleUhr = `(() => {
+  const stellen = window.setTimeout;
+  window.setTimeout = (f, ms, ...rest) => stellen(f, ms >= 5000 ? ms / 4 : ms, ...rest);
+})();`;
+
 // Until the page has wired every control to the model.
 export const bereit = (page) => warteBis(page, () => document.documentElement.dataset.bereit === '1');
 

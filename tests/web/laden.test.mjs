@@ -11,8 +11,7 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  attribut, bereit, fokus, fuerDieDatei, site, skaliert, startGroesse, klick, losGehen, mitte, rechteck, sichtbar, tabZu, text, tippen, wasmVerweigert,
-  warteBis, zeigtModell, zustand,
+  attribut, bereit, fokus, fuerDieDatei, klick, losGehen, mitte, rechteck, schnelleUhr, sichtbar, site, skaliert, startGroesse, tabZu, text, tippen, warteBis, wasmVerweigert, zeigtModell, zustand,
 } from './hilfen.mjs';
 import { dienen } from './dienen.mjs';
 import { motor, motorSkript, ohne } from './treiber.mjs';
@@ -189,12 +188,6 @@ describe('an action that fails', () => {
   });
 });
 
-// The page's long waits, some seconds, pass four times faster: the test sees the notice twice, and
-// would otherwise sit idle for it.
-const schnelleUhr = `(() => {
-  const stellen = window.setTimeout;
-  window.setTimeout = (f, ms, ...rest) => stellen(f, ms >= 5000 ? ms / 4 : ms, ...rest);
-})();`;
 
 describe('a start that stalls', () => {
   test('a model that never finishes: some seconds after the frame, a notice beside it says the page still loads and offers to load it again; a model that comes after the notice takes what was done', async () => {

@@ -15,7 +15,9 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 
-import { bildLesen, bereit, brettCode, eintippen, fuerDieDatei, klick, rechteck, seiteOeffnen, site, startGroesse, tabZu, warteBis, wert, zustand } from './hilfen.mjs';
+import {
+  bildLesen, bereit, brettCode, eintippen, fuerDieDatei, klick, rechteck, schnelleUhr, seiteOeffnen, site, skaliert, startGroesse, tabZu, warteBis, wert, zustand,
+} from './hilfen.mjs';
 import { motorSkript } from './treiber.mjs';
 
 const umgebung = fuerDieDatei();
@@ -239,6 +241,43 @@ describe('the page in the reader\'s language', () => {
         Object.assign(server, { fehlend: new Set(), erstesSkript: motorSkript });
         await page.schliessen();
       }
+    }
+  });
+
+  test('a slow start says so in the browser\'s language; a language chosen in the menu before the page\'s script ran is taken once it is ready', async () => {
+    const { server } = umgebung;
+    const page = await umgebung.browser.neueSeite({ ...startGroesse, sprachen: ['uk-UA'] });
+    let freigeben;
+    const bis = new Promise((weiter) => (freigeben = weiter));
+    Object.assign(server, {
+      erstesSkript: `${motorSkript}\n${schnelleUhr}`,
+      zurueckhalten: { pfade: ['/seite.js', '/steinrahmen.wasm', '/steinrahmen-js.js'], bis, angefangen: true },
+    });
+    try {
+      await page.gehe(await server.neuerUrsprung());
+      await skaliert(page, 10000);
+      const wort = (ort) => tabelle('uk').find(([o, a]) => o === ort && a === '')[2];
+      await warteBis(
+        page,
+        ([noch, neu]) =>
+          !document.getElementById('Meldung_LaedtNoch').hidden &&
+          document.getElementById('LaedtNoch').textContent === noch &&
+          document.getElementById('NeuLaden').textContent === neu,
+        [wort('#LaedtNoch'), wort('#NeuLaden')],
+        10000,
+      );
+      // Türkçe, two down from German in the menu, by its keys while the page's script waits.
+      await tabZu(page, 'Sprache');
+      await page.tasten.druecken('ArrowDown');
+      await page.tasten.druecken('ArrowDown');
+      freigeben();
+      await bereit(page);
+      await sprichtJetzt(page, 'tr');
+      await zeigtWorte(page, 'tr');
+      await warteBis(page, () => location.hash.endsWith('~tr'), undefined, 3000);
+    } finally {
+      Object.assign(server, { zurueckhalten: null, erstesSkript: motorSkript });
+      await page.schliessen();
     }
   });
 
