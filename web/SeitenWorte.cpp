@@ -29,7 +29,9 @@ std::string hilfeHtml()
     return h;
 }
 
-std::string jsonText(std::string_view text)
+}  // namespace
+
+std::string SeitenWorte::jsonText(std::string_view text)
 {
     std::string s = "\"";
     for (const char c : text) {
@@ -46,8 +48,6 @@ std::string jsonText(std::string_view text)
     }
     return s + '"';
 }
-
-}  // namespace
 
 std::string SeitenWorte::escape(std::string_view text)
 {

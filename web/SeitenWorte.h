@@ -23,8 +23,9 @@ public:
     };
 
     static std::vector<Wort> alle();
-    // The table as JSON, an array of [ort, attribut, text].
+    // The table as JSON, an array of [ort, attribut, text]; one text as a JSON string.
     static std::string json(const std::vector<Wort>& worte);
+    static std::string jsonText(std::string_view text);
     // Text written into HTML, as text or as an attribute's value.
     static std::string escape(std::string_view text);
 };

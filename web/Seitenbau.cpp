@@ -486,8 +486,8 @@ std::string gelesen(const std::string& pfad)
 
 int main(int argc, char** argv)
 {
-    if (argc != 6) {
-        std::cerr << "usage: seitenbau TEMPLATE PAGE STYLESHEET CATALOGUES WORDS\n";
+    if (argc != 8) {
+        std::cerr << "usage: seitenbau TEMPLATE PAGE STYLESHEET CATALOGUES WORDS OLD-BROWSER-TEMPLATE OLD-BROWSER\n";
         return 2;
     }
     try {
@@ -497,6 +497,7 @@ int main(int argc, char** argv)
         // Each language's words of the page, as a table the page applies when it is chosen, German's
         // too, for the way back to it.
         std::vector<std::string> ohneSkriptSaetze;
+        std::string zuAltSaetze = "[";
         for (int i = 0; i < static_cast<int>(Sprachen::alle().size()); ++i) {
             const std::string code(Sprachen::alle()[static_cast<std::size_t>(i)].code);
             std::string pfad = kataloge;
@@ -511,6 +512,10 @@ int main(int argc, char** argv)
             std::ofstream json(ziel);
             json << SeitenWorte::json(SeitenWorte::alle());
             ohneSkriptSaetze.push_back(Texte::seiteOhneSkript());
+            const bool rtl = Sprachen::alle()[static_cast<std::size_t>(i)].rechtsNachLinks;
+            zuAltSaetze += (i > 0 ? "," : "") + std::string("[") + SeitenWorte::jsonText(code) + ","
+                           + SeitenWorte::jsonText(rtl ? "rtl" : "ltr") + ","
+                           + SeitenWorte::jsonText(Texte::seiteBrowserZuAlt()) + "]";
             if (!json)
                 return 1;
         }
@@ -553,7 +558,18 @@ int main(int argc, char** argv)
         html << seiteHtml;
         std::ofstream stil(argv[3]);
         stil << seite.stil();
-        return html && stil ? 0 : 1;
+        // The script for browsers older than modules, with every language's words.
+        std::string zuAlt = gelesen(argv[6]);
+        const std::string zuAltMarke = "/*SAETZE*/ []";
+        const std::size_t zuAltStelle = zuAlt.find(zuAltMarke);
+        if (zuAltStelle == std::string::npos) {
+            std::cerr << "seitenbau: " << argv[6] << " has no " << zuAltMarke << "\n";
+            return 1;
+        }
+        zuAlt.replace(zuAltStelle, zuAltMarke.size(), zuAltSaetze + "]");
+        std::ofstream alt(argv[7]);
+        alt << zuAlt;
+        return html && stil && alt ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "seitenbau: " << e.what() << "\n";
         return 1;

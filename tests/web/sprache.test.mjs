@@ -244,6 +244,28 @@ describe('the page in the reader\'s language', () => {
     }
   });
 
+  test('a browser older than modules says in every language that it is too old, each in its own', async () => {
+    const { server } = umgebung;
+    // Such a browser runs the page's script for it, and not its first module: served so to this one.
+    const html = readFileSync(join(site, 'index.html'), 'utf8')
+      .replace(/<script type="module"[^>]*><\/script>/, '')
+      .replace('<script nomodule ', '<script ');
+    for (const pfad of ['/', '/index.html']) server.ersetzt.set(pfad, Buffer.from(html));
+    const page = await umgebung.browser.neueSeite({ ...startGroesse });
+    try {
+      await page.gehe(await server.neuerUrsprung());
+      await warteBis(page, () => !document.getElementById('Meldung_ZuAlt').hidden);
+      const gezeigt = await page.auswerten(() =>
+        [...document.querySelectorAll('.meldung')].filter((e) => e.getBoundingClientRect().height > 0).map((e) => [e.lang || document.documentElement.lang, e.dir || 'ltr', e.textContent]),
+      );
+      const gewollt = sprachen.map(([code]) => [code, code === 'ar' ? 'rtl' : 'ltr', tabelle(code).find(([ort]) => ort === '#Meldung_ZuAlt')[2]]);
+      assert.deepEqual(gezeigt, gewollt);
+    } finally {
+      for (const pfad of ['/', '/index.html']) server.ersetzt.delete(pfad);
+      await page.schliessen();
+    }
+  });
+
   test('a slow start says so in the browser\'s language; a language chosen in the menu before the page\'s script ran is taken once it is ready', async () => {
     const { server } = umgebung;
     const page = await umgebung.browser.neueSeite({ ...startGroesse, sprachen: ['uk-UA'] });
