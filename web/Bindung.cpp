@@ -21,9 +21,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Beruehrung.h"
+#include "Link.h"
 #include "Rahmen.h"
+#include "Sprachen.h"
 #include "Tastatur.h"
 #include "Texte.h"
 
@@ -38,9 +41,11 @@ enum Kopf : int { kKnoepfe, kZustand, kAnsagen, kZellen, kFelderAnzahl, kKopf };
 constexpr int kJeZelle = 3;
 constexpr int kJeFeld = 2;
 constexpr std::size_t kSatz = kKopf + (kJeZelle * Rahmen::kFelder * Rahmen::kSteine) + (kJeFeld * Rahmen::kFelder);
-// Words: the longest the model writes is the state text, under a kilobyte; the page's own input
-// (a count typed into the dialog) is cut here, as the desktop's entry box cuts it at its length.
-constexpr std::size_t kWorte = 32768;
+// Words: the longest the model takes is a language's compiled catalogue, some 20 KB (the page
+// refuses one that does not fit), the longest it writes the state text, under a kilobyte; the page's
+// own input (a count typed into the dialog) is cut here, as the desktop's entry box cuts it at its
+// length.
+constexpr std::size_t kWorte = 65536;
 
 struct Puffer {
     std::array<char, kWorte> worte{};
@@ -99,9 +104,18 @@ std::string zahl(int wert)
     return std::to_string(wert);
 }
 
+// The codes of the languages, as a JSON array in the model's order.
+std::string sprachCodes()
+{
+    std::string json = "[";
+    for (const Sprachen::Sprache& s : Sprachen::alle())
+        json += (json.size() > 1 ? R"(,")" : R"(")") + std::string(s.code) + R"(")";
+    return json + "]";
+}
+
 // What the page needs to know of the model and of this binding, as JSON: the blink's and the hold's
-// times, the Backspace key's code, the mark's character, the buttons' and keys' values, and the
-// buffer's layout.
+// times, the Backspace key's code, the mark's character, the buttons' and keys' values, the
+// languages' codes, and the buffer's layout.
 std::string fakten()
 {
     using T = Tastatur::Taste;
@@ -121,6 +135,7 @@ std::string fakten()
                           {"Runter", wert(T::Runter)},
                           {"Druecken", wert(T::Druecken)},
                           {"Markieren", wert(T::Markieren)}})},
+        {"sprachen", sprachCodes()},
         {"worte", zahl(static_cast<int>(kWorte))},
         {"satzOrt", zahl(static_cast<int>(offsetof(Puffer, satz)))},
         {"satzLaenge", zahl(static_cast<int>(kSatz))},
@@ -273,9 +288,21 @@ EMSCRIPTEN_KEEPALIVE int Rahmen_Code(Rahmen* r)
 {
     return worte(r->Code());
 }
+// -2 where the text holds no board it takes, else the index of the language the link carries, -1
+// for none.
 EMSCRIPTEN_KEEPALIVE int Rahmen_CodeLesen(Rahmen* r, int laenge)
 {
-    return r->CodeLesen(gelesen(laenge)) ? 1 : 0;
+    const auto link = r->CodeLesen(gelesen(laenge));
+    if (!link)
+        return -2;
+    return link->sprache.empty() ? -1 : Sprachen::finde(link->sprache);
+}
+// What follows the '#' of the board's link: the code, and language `sprache` where it is one.
+EMSCRIPTEN_KEEPALIVE int Rahmen_Fragment(Rahmen* r, int sprache)
+{
+    const auto alle = Sprachen::alle();
+    const bool mit = gueltig(sprache, static_cast<int>(alle.size()));
+    return worte(Link{{}, r->Code(), mit ? std::string(alle[static_cast<std::size_t>(sprache)].code) : ""}.Fragment());
 }
 
 // A new, empty board, the board before it brought back, and whether it still can be.
@@ -352,6 +379,41 @@ EMSCRIPTEN_KEEPALIVE int Texte_entBndlnBeschreibung(Rahmen* r, int index)
 EMSCRIPTEN_KEEPALIVE int Texte_ansagen(Rahmen* r)
 {
     return worte(Texte::ansagen(r->AnsagenAbholen()));
+}
+
+// The languages: the first of the user's that the frame speaks (their tags in the word area, one a
+// line), a language's index by its code, a catalogue handed in (`laenge` bytes of it in the word
+// area), and the one spoken now.
+EMSCRIPTEN_KEEPALIVE int Sprachen_passend(int laenge)
+{
+    std::vector<std::string> tags;
+    const std::string text = gelesen(laenge);
+    for (std::size_t von = 0; von <= text.size();) {
+        const std::size_t ende = std::min(text.find('\n', von), text.size());
+        tags.push_back(text.substr(von, ende - von));
+        von = ende + 1;
+    }
+    return Sprachen::passend(tags);
+}
+EMSCRIPTEN_KEEPALIVE int Sprachen_finde(int laenge)
+{
+    return Sprachen::finde(gelesen(laenge));
+}
+EMSCRIPTEN_KEEPALIVE int Sprachen_laden(int index, int laenge)
+{
+    return Sprachen::laden(index, gelesen(laenge)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Sprachen_geladen(int index)
+{
+    return Sprachen::geladen(index) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Sprachen_waehlen(int index)
+{
+    return Sprachen::waehlen(index) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int Sprachen_aktuelle()
+{
+    return Sprachen::aktuelle();
 }
 
 // A finger on the cells, and the keys on the focus cell: both end in the frame's own handlers.

@@ -20,13 +20,17 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Kontrast.h"
 #include "Ort.h"
 #include "Rahmen.h"
+#include "SeitenWorte.h"
+#include "Sprachen.h"
 #include "Texte.h"
 #include "Veraendern.h"
 
@@ -36,17 +40,59 @@ using std::to_string;
 
 std::string escape(std::string_view text)
 {
-    std::string s;
-    for (const char c : text) {
-        switch (c) {
-        case '<': s += "&lt;"; break;
-        case '>': s += "&gt;"; break;
-        case '&': s += "&amp;"; break;
-        case '"': s += "&quot;"; break;
-        default: s += c;
-        }
+    return SeitenWorte::escape(text);
+}
+
+// The table of the page's words, each taken where its element is written: every one that names an
+// element by its id exactly once.
+class Worte {
+public:
+    Worte()
+        : worte_(SeitenWorte::alle()),
+          genommen_(worte_.size(), 0)
+    {
     }
-    return s;
+
+    // The element's text, escaped, or its content where the table gives it as HTML.
+    std::string text(std::string_view ort, std::string_view attribut = "") { return wert(ort, attribut, true); }
+    std::string inhalt(std::string_view ort) { return wert(ort, "html", false); }
+    // The attribute with its word.
+    std::string attribut(std::string_view ort, std::string_view name)
+    {
+        return " " + std::string(name) + "=\"" + wert(ort, name, true) + "\"";
+    }
+    // Every element the table names by its id taken once: the page shows no word the table does not
+    // give, and the table names no place the page lacks.
+    bool alleGenommen() const
+    {
+        for (std::size_t i = 0; i < worte_.size(); ++i)
+            if (worte_[i].ort.starts_with('#') && genommen_[i] != 1) {
+                std::cerr << "seitenbau: " << worte_[i].ort << " " << worte_[i].attribut << " taken " << genommen_[i]
+                          << " times\n";
+                return false;
+            }
+        return true;
+    }
+
+private:
+    std::string wert(std::string_view ort, std::string_view attribut, bool escaped)
+    {
+        for (std::size_t i = 0; i < worte_.size(); ++i)
+            if (worte_[i].ort == ort && worte_[i].attribut == attribut) {
+                ++genommen_[i];
+                return escaped ? escape(worte_[i].text) : worte_[i].text;
+            }
+        throw std::runtime_error("no word for " + std::string(ort) + " " + std::string(attribut));
+    }
+
+    std::vector<SeitenWorte::Wort> worte_;
+    std::vector<int> genommen_;
+};
+
+Worte& worte()
+{
+    static Worte w;
+    return w;
 }
 
 // The page without the template's comments, which are for its readers: a first visit takes 600 bytes
@@ -206,12 +252,14 @@ void Seite::auf(const std::string& tag, const std::string& id, const Twips& t, c
 
 void Seite::farbwahl()
 {
-    html_ << "<div" << attr("role", "radiogroup") << attr("aria-label", Texte::farbWahl()) << '>';
+    html_ << "<div" << attr("id", "FarbWahl") << attr("role", "radiogroup")
+          << worte().attribut("#FarbWahl", "aria-label") << '>';
     for (const int i : {1, 0}) {
         const bool gewaehlt = r_.AktuelleFarbe() == ziffer(i + 1);
         auf("div", "AktivFarbe_" + to_string(i), Ort::aktivFarbe(i),
             attr("class", "aktiv ort") + attr("role", "radio") + attr("tabindex", "0")
-                + attr("aria-label", Texte::farbe(i)) + attr("aria-checked", gewaehlt ? "true" : "false"));
+                + worte().attribut("#AktivFarbe_" + to_string(i), "aria-label")
+                + attr("aria-checked", gewaehlt ? "true" : "false"));
         html_ << escape(r_.AktivFarbeCaption(i)) << "</div>";
     }
     html_ << "</div>\n";
@@ -232,7 +280,7 @@ bool Seite::zellen()
         stil_ << ".sz" << z << "{top:" << skaliertTwips(Ort::stein(0, z, 0).oben) << "}";
     stil_ << "\n.stein{width:" << ausdehnungTwips(erste.breite) << ";height:" << ausdehnungTwips(erste.hoehe) << "}\n";
 
-    html_ << "<div" << attr("id", "Brett") << attr("role", "grid") << attr("aria-label", Texte::brett())
+    html_ << "<div" << attr("id", "Brett") << attr("role", "grid") << worte().attribut("#Brett", "aria-label")
           << attr("tabindex", "0") << ">\n";
     bool gitter = true;
     for (int z = 0; z < Rahmen::kZeilen; ++z) {
@@ -263,12 +311,12 @@ bool Seite::zellen()
 void Seite::felder()
 {
     const std::string hinweis = "Beschreibung_Zahl";
-    html_ << "<span" << attr("id", hinweis) << " hidden>" << escape(Texte::zahlHinweis()) << "</span>\n";
-    const auto knopf = [this](const std::string& id, const Twips& t, const std::string& name,
-                              const std::string& beschreibung, const std::string& caption) {
+    html_ << "<span" << attr("id", hinweis) << " hidden>" << worte().text("#" + hinweis) << "</span>\n";
+    const auto knopf = [this](const std::string& id, const Twips& t, const std::string& beschreibung,
+                              const std::string& caption) {
         const std::string beschrieben = "Beschreibung_" + id;
         auf("button", id, t,
-            attr("type", "button") + attr("class", "pfeil ort") + attr("aria-label", name)
+            attr("type", "button") + attr("class", "pfeil ort") + worte().attribut("#" + id, "aria-label")
                 + attr("aria-describedby", beschrieben));
         html_ << escape(caption) << "</button><span" << attr("id", beschrieben) << " hidden>" << escape(beschreibung)
               << "</span>";
@@ -281,14 +329,14 @@ void Seite::felder()
         const std::string mw = "MehrWeniger_" + to_string(f);
         auf("div", mw, Ort::mehrWeniger(f), attr("class", "mehrweniger ort"));
         html_ << "<button" << attr("type", "button") << attr("id", mw + "_auf") << attr("class", "auf")
-              << attr("aria-label", Texte::mehr(f)) << ">\u25B2</button>"
+              << worte().attribut("#" + mw + "_auf", "aria-label") << ">\u25B2</button>"
               << "<button" << attr("type", "button") << attr("id", mw + "_ab") << attr("class", "ab")
-              << attr("aria-label", Texte::weniger(f)) << ">\u25BC</button></div>";
+              << worte().attribut("#" + mw + "_ab", "aria-label") << ">\u25BC</button></div>";
         if (f > 0) {
-            knopf("EntBndln_" + to_string(f), Ort::entBndln(f), Texte::entBndln(f), Texte::entBndlnBeschreibung(r_, f),
+            knopf("EntBndln_" + to_string(f), Ort::entBndln(f), Texte::entBndlnBeschreibung(r_, f),
                   r_.EntBndlnCaption(f));
-            knopf("Bndln_" + to_string(f - 1), Ort::bndln(f - 1), Texte::bndln(f - 1),
-                  Texte::bndlnBeschreibung(r_, f - 1), r_.BndlnCaption(f - 1));
+            knopf("Bndln_" + to_string(f - 1), Ort::bndln(f - 1), Texte::bndlnBeschreibung(r_, f - 1),
+                  r_.BndlnCaption(f - 1));
         }
         html_ << "\n";
     }
@@ -298,10 +346,11 @@ void Seite::felder()
 // as the desktop's Tab order has them.
 void Seite::dialog()
 {
-    html_ << "<dialog" << attr("id", "Veraendern") << attr("aria-labelledby", "VerndTitel") << '>' << "<div"
-          << attr("class", "titel") << "><span" << attr("id", "VerndTitel") << '>' << escape(Texte::verndTitel())
-          << "</span><button" << attr("type", "button") << attr("id", "VerndSchliessen")
-          << attr("aria-label", Texte::schliessen()) << ">\u00D7</button></div>"
+    html_ << "<dialog" << attr("id", "Veraendern") << worte().attribut("#Veraendern", "dir")
+          << attr("aria-labelledby", "VerndTitel") << '>' << "<div" << attr("class", "titel") << "><span"
+          << attr("id", "VerndTitel") << '>' << worte().text("#VerndTitel") << "</span><button"
+          << attr("type", "button") << attr("id", "VerndSchliessen")
+          << worte().attribut("#VerndSchliessen", "aria-label") << ">\u00D7</button></div>"
           << "<form" << attr("id", "VerndForm") << attr("class", "inhalt") << attr("method", "dialog") << '>';
     for (int z = 0; z < Veraendern::kZeilen; ++z)
         auf("input", "VerndAnz_" + to_string(z), Ort::verndAnz(z),
@@ -315,7 +364,7 @@ void Seite::dialog()
         html_ << "</label>";
     }
     auf("button", "VerndOK", Ort::verndOK, attr("type", "button") + attr("class", "ort"));
-    html_ << escape(Texte::ok()) << "</button></form></dialog>\n";
+    html_ << worte().text("#VerndOK") << "</button></form></dialog>\n";
 }
 
 bool Seite::bauen()
@@ -332,86 +381,145 @@ bool Seite::bauen()
 }
 
 // A button of the bar, with its description in the hidden element it names.
-std::string leistenKnopf(const std::string& id, const std::string& name, const std::string& beschreibung,
-                         const std::string& klasse)
+std::string leistenKnopf(const std::string& id, const std::string& klasse)
 {
     const std::string beschrieben = "Beschreibung_" + id;
     return "<button" + attr("type", "button") + attr("id", id) + attr("class", klasse)
-           + attr("aria-describedby", beschrieben) + ">" + escape(name) + "</button><span" + attr("id", beschrieben)
-           + " hidden>" + escape(beschreibung) + "</span>";
+           + attr("aria-describedby", beschrieben) + ">" + worte().text("#" + id) + "</button><span"
+           + attr("id", beschrieben) + " hidden>" + worte().text("#" + beschrieben) + "</span>";
 }
 
 // A panel's title bar: its heading and its close button.
-std::string kopf(const std::string& id, const std::string& titel, const std::string& schliessen)
+std::string kopf(const std::string& id, const std::string& schliessen)
 {
-    return "<div" + attr("class", "kopf") + "><h2" + attr("id", id) + ">" + escape(titel) + "</h2><button"
+    return "<div" + attr("class", "kopf") + "><h2" + attr("id", id) + ">" + worte().text("#" + id) + "</h2><button"
            + attr("type", "button") + attr("id", schliessen) + attr("class", "knopf") + ">"
-           + escape(Texte::schliessen()) + "</button></div>";
+           + worte().text("#" + schliessen) + "</button></div>";
 }
 
-// The bar above the frame: the notices beside it, the three buttons, and the two panels they open,
-// share and help. After the frame's controls, so that it comes after them in the Tab order.
+// The language menu: each language by its own name, in its own language and direction, the one
+// spoken now chosen.
+std::string sprachMenue()
+{
+    std::string h = "<select" + attr("id", "Sprache") + attr("class", "knopf")
+                    + worte().attribut("#Sprache", "aria-label") + attr("aria-describedby", "Beschreibung_Sprache")
+                    + attr("autocomplete", "off") + ">";
+    for (std::size_t i = 0; i < Sprachen::alle().size(); ++i) {
+        const Sprachen::Sprache& s = Sprachen::alle()[i];
+        h += "<option" + attr("value", s.code) + attr("lang", s.code)
+             + (s.rechtsNachLinks ? attr("dir", "rtl") : std::string())
+             + (static_cast<int>(i) == Sprachen::aktuelle() ? " selected" : "") + ">" + escape(s.name) + "</option>";
+    }
+    return h + "</select><span" + attr("id", "Beschreibung_Sprache") + " hidden>"
+           + worte().text("#Beschreibung_Sprache") + "</span>";
+}
+
+// The bar above the frame: the notices beside it, the three buttons and the language menu, and the
+// two panels they open, share and help. After the frame's controls, so that it comes after them in
+// the Tab order.
 std::string leiste()
 {
     std::ostringstream h;
-    h << "<aside" << attr("id", "Leiste") << attr("aria-label", Texte::leiste()) << ">\n";
-    h << leistenKnopf("Teilen", Texte::teilen(), Texte::teilenHinweis(), "knopf");
-    h << leistenKnopf("Neu", Texte::neu(), Texte::neuHinweis(), "knopf");
-    h << leistenKnopf("Hilfe", Texte::hilfe(), Texte::hilfeHinweis(), "knopf") << "\n";
+    h << "<aside" << attr("id", "Leiste") << worte().attribut("#Leiste", "aria-label") << ">\n";
+    h << leistenKnopf("Teilen", "knopf");
+    h << leistenKnopf("Neu", "knopf");
+    h << leistenKnopf("Hilfe", "knopf");
+    h << sprachMenue() << "\n";
     // Said as it shows, until the next input: a link, or what was pasted, held no board; and while
     // the board emptied by Neu can still be brought back, with the button that does, next after the
     // bar's in the Tab order.
     h << "<div" << attr("class", "hinweise") << ">";
     h << "<p" << attr("id", "Meldung_KeinBrett") << attr("class", "hinweis") << attr("role", "alert") << " hidden>"
-      << escape(Texte::keinBrettLink()) << "</p>";
+      << worte().text("#Meldung_KeinBrett") << "</p>";
     h << "<p" << attr("id", "Meldung_KeinBrettEingefuegt") << attr("class", "hinweis") << attr("role", "alert")
-      << " hidden>" << escape(Texte::keinBrettEingefuegt()) << "</p>";
+      << " hidden>" << worte().text("#Meldung_KeinBrettEingefuegt") << "</p>";
     h << "<div" << attr("id", "Meldung_Geleert") << attr("class", "hinweis") << " hidden>";
-    h << "<span" << attr("role", "alert") << ">" << escape(Texte::geleert()) << "</span> ";
-    h << leistenKnopf("Zurueck", Texte::zurueck(), Texte::zurueckHinweis(), "knopf") << "</div></div>\n";
+    h << "<span" << attr("id", "Geleert") << attr("role", "alert") << ">" << worte().text("#Geleert") << "</span> ";
+    h << leistenKnopf("Zurueck", "knopf") << "</div></div>\n";
 
     // The share panel, modal: the link as a QR code, which the script draws, and as text; the buttons
     // that copy and share it show with the script that draws the code.
     h << "<dialog" << attr("id", "TeilenFenster") << attr("class", "fenster") << attr("aria-labelledby", "TeilenTitel")
-      << ">" << kopf("TeilenTitel", Texte::teilen(), "TeilenSchliessen");
+      << ">" << kopf("TeilenTitel", "TeilenSchliessen");
     h << "<div" << attr("class", "teilen") << "><canvas" << attr("id", "QrCode") << attr("role", "img")
-      << attr("aria-label", Texte::qrCode()) << " hidden></canvas>";
-    h << "<div" << attr("class", "teilen-text") << "><p>" << escape(Texte::teilenErklaerung()) << "</p>";
-    h << "<p>" << escape(Texte::linkBeschriftung()) << " <span" << attr("id", "LinkText") << attr("class", "link-text")
-      << "></span></p>";
+      << worte().attribut("#QrCode", "aria-label") << " hidden></canvas>";
+    h << "<div" << attr("class", "teilen-text") << "><p" << attr("id", "TeilenErklaerung") << ">"
+      << worte().text("#TeilenErklaerung") << "</p>";
+    h << "<p><span" << attr("id", "LinkBeschriftung") << ">" << worte().text("#LinkBeschriftung") << "</span> <span"
+      << attr("id", "LinkText") << attr("class", "link-text") << "></span></p>";
     h << "<p><button" << attr("type", "button") << attr("id", "LinkKopieren") << attr("class", "knopf") << " hidden>"
-      << escape(Texte::linkKopieren()) << "</button> ";
+      << worte().text("#LinkKopieren") << "</button> ";
     h << "<button" << attr("type", "button") << attr("id", "Weitergeben") << attr("class", "knopf") << " hidden>"
-      << escape(Texte::weitergeben()) << "</button> ";
+      << worte().text("#Weitergeben") << "</button> ";
     h << "<span" << attr("role", "status") << "><span" << attr("id", "LinkKopiert") << " hidden>"
-      << escape(Texte::linkKopiert()) << "</span></span></p></div></div></dialog>\n";
+      << worte().text("#LinkKopiert") << "</span></span></p></div></div></dialog>\n";
 
     // The help, beside the frame and not modal: each part a heading and its rows, scrolled where it
     // does not fit.
     h << "<dialog" << attr("id", "HilfeFenster") << attr("class", "fenster") << attr("aria-labelledby", "HilfeTitel")
-      << ">" << kopf("HilfeTitel", Texte::hilfe(), "HilfeSchliessen");
-    h << "<div" << attr("id", "HilfeInhalt") << attr("class", "hilfe") << attr("tabindex", "0") << ">";
-    for (const HilfeAbschnitt& abschnitt : Texte::hilfeAbschnitte()) {
-        h << "<h3>" << escape(abschnitt.titel) << "</h3><dl>";
-        for (const HilfeAbschnitt::Zeile& zeile : abschnitt.zeilen)
-            // Each ends where the next begins, as HTML lets it.
-            h << "<dt>" << escape(zeile.tun) << "<dd>" << escape(zeile.wirkung);
-        h << "</dl>\n";
-    }
+      << ">" << kopf("HilfeTitel", "HilfeSchliessen");
+    h << "<div" << attr("id", "HilfeInhalt") << attr("class", "hilfe") << attr("tabindex", "0") << ">"
+      << worte().inhalt("#HilfeInhalt");
     h << "</div></dialog>\n</aside>";
     return h.str();
+}
+
+// What the page says with JavaScript off, where it can't know the reader's language: in each
+// language, in its own language and direction.
+std::string ohneSkript(const std::vector<std::string>& saetze)
+{
+    std::string h;
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        const Sprachen::Sprache& s = Sprachen::alle()[i];
+        h += "<p" + attr("class", "meldung") + attr("lang", s.code) + attr("dir", s.rechtsNachLinks ? "rtl" : "ltr")
+             + ">" + escape(saetze[i]) + "</p>\n";
+    }
+    return h;
+}
+
+std::string gelesen(const std::string& pfad)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: seitenbau TEMPLATE PAGE STYLESHEET\n";
+    if (argc != 8) {
+        std::cerr << "usage: seitenbau TEMPLATE PAGE STYLESHEET CATALOGUES WORDS OLD-BROWSER-TEMPLATE OLD-BROWSER\n";
         return 2;
     }
     try {
-        std::ifstream ein(argv[1]);
-        const std::string vorlage{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+        const std::string vorlage = gelesen(argv[1]);
+        const std::string kataloge = argv[4];
+        const std::string ausgabe = argv[5];
+        // Each language's words of the page, as a table the page applies when it is chosen, German's
+        // too, for the way back to it.
+        std::vector<std::string> ohneSkriptSaetze;
+        std::string zuAltSaetze = "[";
+        for (int i = 0; i < static_cast<int>(Sprachen::alle().size()); ++i) {
+            const std::string code(Sprachen::alle()[static_cast<std::size_t>(i)].code);
+            std::string pfad = kataloge;
+            pfad.append("/").append(code).append(".mo");
+            if (i > 0 && !Sprachen::laden(i, gelesen(pfad))) {
+                std::cerr << "seitenbau: " << kataloge << "/" << code << ".mo is not that language's catalogue\n";
+                return 1;
+            }
+            Sprachen::waehlen(i);
+            std::string ziel = ausgabe;
+            ziel.append("/").append(code).append(".json");
+            std::ofstream json(ziel);
+            json << SeitenWorte::json(SeitenWorte::alle());
+            ohneSkriptSaetze.push_back(Texte::seiteOhneSkript());
+            const bool rtl = Sprachen::alle()[static_cast<std::size_t>(i)].rechtsNachLinks;
+            zuAltSaetze += (i > 0 ? "," : "") + std::string("[") + SeitenWorte::jsonText(code) + ","
+                           + SeitenWorte::jsonText(rtl ? "rtl" : "ltr") + ","
+                           + SeitenWorte::jsonText(Texte::seiteBrowserZuAlt()) + "]";
+            if (!json)
+                return 1;
+        }
+        Sprachen::waehlen(0);
         const Rahmen r;
         Seite seite(r);
         if (!seite.bauen()) {
@@ -420,21 +528,21 @@ int main(int argc, char** argv)
         }
         // The template's marks, in the order they stand there, each replaced once.
         const std::array<std::pair<std::string, std::string>, 10> marken{{
-            {"<!--TITEL-->", escape(Texte::fensterTitel())},
-            {"<!--BESCHREIBUNG-->", escape(Texte::seiteBeschreibung())},
-            {"<!--UEBERSCHRIFT-->", escape(Texte::ueberschrift())},
+            {"<!--TITEL-->", worte().text("title")},
+            {"<!--BESCHREIBUNG-->", worte().text("meta[name=description]", "content")},
+            {"<!--UEBERSCHRIFT-->", worte().text("h1")},
             {"<!--RAHMEN-->", seite.html()},
             {"<!--LEISTE-->", leiste()},
-            {"<!--ZU_ALT-->", escape(Texte::seiteBrowserZuAlt())},
-            {"<!--NICHT_GELADEN-->", escape(Texte::seiteNichtGeladen())},
-            {"<!--LAEDT_NOCH-->", escape(Texte::seiteLaedtNoch())},
-            {"<!--NEU_LADEN-->", escape(Texte::seiteNeuLaden())},
-            {"<!--OHNE_SKRIPT-->", escape(Texte::seiteOhneSkript())},
+            {"<!--ZU_ALT-->", worte().text("#Meldung_ZuAlt")},
+            {"<!--NICHT_GELADEN-->", worte().text("#Meldung_NichtGeladen")},
+            {"<!--LAEDT_NOCH-->", worte().text("#LaedtNoch")},
+            {"<!--NEU_LADEN-->", worte().text("#NeuLaden")},
+            {"<!--OHNE_SKRIPT-->", ohneSkript(ohneSkriptSaetze)},
         }};
         std::string seiteHtml;
         std::size_t bis = 0;
         for (const auto& [marke, text] : marken) {
-            const std::size_t stelle = ein ? vorlage.find(marke, bis) : std::string::npos;
+            const std::size_t stelle = vorlage.find(marke, bis);
             if (stelle == std::string::npos) {
                 std::cerr << "seitenbau: " << argv[1] << " has no " << marke << " where it belongs\n";
                 return 1;
@@ -442,13 +550,26 @@ int main(int argc, char** argv)
             seiteHtml += vorlage.substr(bis, stelle - bis) + text;
             bis = stelle + marke.size();
         }
+        if (!worte().alleGenommen())
+            return 1;
         seiteHtml += vorlage.substr(bis);
         seiteHtml = ohneKommentare(seiteHtml);
         std::ofstream html(argv[2]);
         html << seiteHtml;
         std::ofstream stil(argv[3]);
         stil << seite.stil();
-        return html && stil ? 0 : 1;
+        // The script for browsers older than modules, with every language's words.
+        std::string zuAlt = gelesen(argv[6]);
+        const std::string zuAltMarke = "/*SAETZE*/ []";
+        const std::size_t zuAltStelle = zuAlt.find(zuAltMarke);
+        if (zuAltStelle == std::string::npos) {
+            std::cerr << "seitenbau: " << argv[6] << " has no " << zuAltMarke << "\n";
+            return 1;
+        }
+        zuAlt.replace(zuAltStelle, zuAltMarke.size(), zuAltSaetze + "]");
+        std::ofstream alt(argv[7]);
+        alt << zuAlt;
+        return html && stil && alt ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "seitenbau: " << e.what() << "\n";
         return 1;

@@ -7,6 +7,7 @@
 
 import { adressCode, keinBrett, keinBrettLink, linkMit, ohneBrett } from './link.js';
 import { rahmen } from './modell.js';
+import { gewaehlt } from './sprache.js';
 import { adresseMerken } from './sitzung.js';
 
 // At most once a second, and at once when the page is hidden or left: Safari refuses more than 100
@@ -19,16 +20,16 @@ function schreiben() {
   clearTimeout(faellig);
   faellig = 0;
   zuletzt = performance.now();
-  const code = rahmen.Code();
-  adresseMerken(code);
+  const fragment = rahmen.Fragment(gewaehlt);
+  adresseMerken(fragment);
   try {
-    history.replaceState(history.state, '', linkMit(code));
+    history.replaceState(history.state, '', linkMit(fragment));
   } catch {
     // Refused all the same: the address catches up at the next change.
   }
 }
 
-// The page calls this when the model says the state changed.
+// The page calls this when the model says the state changed, or the language chosen did.
 export function adresseVormerken() {
   if (!faellig) faellig = setTimeout(schreiben, Math.max(0, zuletzt + kAbstandMs - performance.now()));
 }
@@ -49,16 +50,18 @@ export function neuerEintrag(vorher, jetzt) {
   adresseMerken(jetzt);
 }
 
-// Takes the board the address carries; true when it carries one, taken or not. A board refused goes
-// from the address too, so that the next start does not meet it again.
+// Takes the board the address carries; null when it carries none, else the index of the language
+// it carries with the board, -1 for none or where the board is refused. A board refused goes from
+// the address too, so that the next start does not meet it again.
 export function adresseHolen() {
   const code = adressCode();
-  if (code === '') return false;
-  if (!rahmen.CodeLesen(code)) {
+  if (code === '') return null;
+  const link = rahmen.CodeLesen(code);
+  if (!link) {
     keinBrett(keinBrettLink);
     history.replaceState(history.state, '', ohneBrett());
   }
-  return true;
+  return link?.sprache ?? -1;
 }
 
 const sofort = () => faellig && schreiben();

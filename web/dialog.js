@@ -45,6 +45,11 @@ function schliessen() {
   zu();
 }
 
+// The open dialog's words, as after a change of language; what was typed stays, as the model holds it.
+export function dialogWorte(modell) {
+  if (dialog.open) zeigen(modell);
+}
+
 // After each input: the model closes its dialog itself when it takes a board or empties it.
 export function dialogNachfuehren(rahmen) {
   if (dialog.open && !rahmen.VerndAktiv()) zu();

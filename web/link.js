@@ -6,16 +6,18 @@
 // address of the open page takes the board's place. In the count dialog, copy and paste are its own.
 
 import { handeln } from './eingang.js';
+import { gewaehlt, spracheWollen } from './sprache.js';
 import { dialog, nachId } from './steuer.js';
 
 // What a link, and what a paste, that held no board says.
 export const keinBrettLink = nachId('Meldung_KeinBrett');
 export const keinBrettEingefuegt = nachId('Meldung_KeinBrettEingefuegt');
 
-// The page's address without a board, and with the board's code as its fragment, which never
-// reaches the server; and the code the address carries, '' where it carries none.
+// The page's address without a board, and with a fragment (the board's code, and the language
+// chosen, as the model writes them), which never reaches the server; and the fragment the address
+// carries, '' where it carries none.
 export const ohneBrett = () => location.href.split('#')[0];
-export const linkMit = (code) => `${ohneBrett()}#${code}`;
+export const linkMit = (fragment) => `${ohneBrett()}#${fragment}`;
 export const adressCode = () => location.hash.slice(1);
 
 // Shows one of the notices that what came held no board the frame can show, or, with null, none.
@@ -34,7 +36,7 @@ document.addEventListener('copy', (e) => {
   // The address follows the board within a second; the board itself, once the model runs.
   let link = location.href;
   handeln(({ rahmen }) => {
-    link = linkMit(rahmen.Code());
+    link = linkMit(rahmen.Fragment(gewaehlt));
   });
   e.clipboardData.setData('text/plain', link);
   e.preventDefault();
@@ -61,12 +63,17 @@ document.addEventListener('paste', (e) => {
   handeln(({ rahmen }) => keinBrett(rahmen.CodeLesen(text) ? null : keinBrettEingefuegt));
 });
 
-// A board refused here leaves the board as it was, and the address with it.
+// A board refused here leaves the board as it was, and the address with it; a language it carries
+// is chosen.
 window.addEventListener('hashchange', () => {
   const code = adressCode();
   handeln(({ rahmen }) => {
-    if (rahmen.CodeLesen(code)) return;
+    const link = rahmen.CodeLesen(code);
+    if (link) {
+      if (link.sprache >= 0) spracheWollen(link.sprache, true);
+      return;
+    }
     keinBrett(keinBrettLink);
-    history.replaceState(history.state, '', linkMit(rahmen.Code()));
+    history.replaceState(history.state, '', linkMit(rahmen.Fragment(gewaehlt)));
   });
 });

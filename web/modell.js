@@ -100,11 +100,15 @@ function rahmenAn(p) {
       return ganz && m._Rahmen_ZustandLesen(p, laenge) === 1;
     },
     Code: () => wort(m._Rahmen_Code(p)),
-    // Anything longer than the word area is no code.
+    // Anything longer than the word area is no code. Null where no board is taken, else the index
+    // of the language the link carries, -1 for none.
     CodeLesen: (text) => {
       const { laenge, ganz } = hinein(text);
-      return ganz && m._Rahmen_CodeLesen(p, laenge) === 1;
+      const sprache = ganz ? m._Rahmen_CodeLesen(p, laenge) : -2;
+      return sprache === -2 ? null : { sprache };
     },
+    // What follows the link's '#': the code, and language `sprache` where it is one (-1 for none).
+    Fragment: (sprache) => wort(m._Rahmen_Fragment(p, sprache)),
     Neu_Click: () => m._Rahmen_Neu_Click(p),
     Zurueck_Click: () => m._Rahmen_Zurueck_Click(p),
     Geleert: () => m._Rahmen_Geleert(p) === 1,
@@ -144,6 +148,28 @@ function rahmenAn(p) {
 
 export const zahlText = (feld, anzahl) => wort(m._Texte_zahl(feld, anzahl));
 export const verndZeile = (feld, zeile) => wort(m._Texte_verndZeile(feld, zeile));
+
+// The languages, by their index in the model's order (fakten.sprachen has their codes): the first of
+// the browser's tags that the frame speaks, a code's index (-1 for none), a compiled catalogue's
+// bytes handed in (refused where they do not fit the word area), and the one spoken now.
+export const sprachen = {
+  passend: (tags) => {
+    const { laenge, ganz } = hinein(tags.join('\n'));
+    return ganz ? m._Sprachen_passend(laenge) : 0;
+  },
+  finde: (code) => {
+    const { laenge, ganz } = hinein(code);
+    return ganz ? m._Sprachen_finde(laenge) : -1;
+  },
+  laden: (index, mo) => {
+    if (mo.length > worte.length) return false;
+    worte.set(mo);
+    return m._Sprachen_laden(index, mo.length) === 1;
+  },
+  geladen: (index) => m._Sprachen_geladen(index) === 1,
+  waehlen: (index) => m._Sprachen_waehlen(index) === 1,
+  aktuelle: () => m._Sprachen_aktuelle(),
+};
 
 export function beruehrungAn(r) {
   const p = m._Beruehrung_neu(r.zeiger);

@@ -6,6 +6,7 @@
 
 import { neuerEintrag } from './adresse.js';
 import { handeln } from './eingang.js';
+import { gewaehlt } from './sprache.js';
 import { nachId } from './steuer.js';
 
 const neu = nachId('Neu');
@@ -13,10 +14,10 @@ const geleert = nachId('Meldung_Geleert');
 
 neu.addEventListener('click', () =>
   handeln(({ rahmen }) => {
-    const vorher = rahmen.Code();
+    const vorher = rahmen.Fragment(gewaehlt);
     rahmen.Neu_Click();
     // An empty board stays as it was, and the tab's history with it.
-    const jetzt = rahmen.Code();
+    const jetzt = rahmen.Fragment(gewaehlt);
     if (jetzt !== vorher) neuerEintrag(vorher, jetzt);
   }),
 );

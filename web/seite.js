@@ -12,18 +12,19 @@ import './nachholen.js';
 import { adresseHolen, adresseVormerken } from './adresse.js';
 import { ansagen } from './ansagen.js';
 import { blinkenNachfuehren } from './blinken.js';
-import { dialogNachfuehren } from './dialog.js';
+import { dialogNachfuehren, dialogWorte } from './dialog.js';
 import { freigeben } from './eingang.js';
 import { adressCode, keinBrett } from './link.js';
 import * as modell from './modell.js';
 import { geleertNachfuehren } from './neu.js';
 import { offlineBereitstellen } from './offline.js';
+import { spracheStarten } from './sprache.js';
 import { adresseGemerkt, zustandHolen, zustandVormerken } from './sitzung.js';
 import { wurzel } from './steuer.js';
 import { teilenNachfuehren } from './teilen.js';
 import { neueVersionUebernehmen } from './uebernahme.js';
 import { vorwaermen } from './vorwaermen.js';
-import { zeichnen } from './zeichnen.js';
+import { worteZeichnen, zeichnen } from './zeichnen.js';
 
 // What of the model's load takes the page's thread runs from here on, after the frame's first paint.
 modell.modellLaden();
@@ -36,10 +37,27 @@ await neueVersionUebernehmen();
 // this tab wrote there itself, as after a reload right after a change, or where there is none, the
 // kept board is taken. Each then takes the other's.
 const code = adressCode();
+let ausAdresse = -1;
 if ((code === '' || adresseGemerkt(code)) && zustandHolen()) adresseVormerken();
-else if (adresseHolen()) zustandVormerken();
+else {
+  const sprache = adresseHolen();
+  if (sprache !== null) {
+    zustandVormerken();
+    ausAdresse = sprache;
+  }
+}
 zeichnen();
 blinkenNachfuehren();
+// The language, once the board is there: the address chosen, or the tab, or the browser. A change
+// rewrites every word at once, and the address carries the language chosen.
+spracheStarten(ausAdresse, (m) => {
+  if (m) {
+    worteZeichnen();
+    dialogWorte(m);
+    teilenNachfuehren(m.rahmen);
+  }
+  adresseVormerken();
+});
 freigeben((aktion) => {
   // A notice that a link held no board goes at the next input.
   keinBrett(null);

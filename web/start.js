@@ -19,6 +19,16 @@ function melden(id) {
   gemeldet = true;
   wurzel.hidden = true;
   document.getElementById(id).hidden = false;
+  inSprache();
+}
+
+// A notice is said in the reader's language: the words, which the model can't give here, come with
+// a module of their own.
+let uebersetzt = false;
+function inSprache() {
+  if (uebersetzt) return;
+  uebersetzt = true;
+  import('./worte.js').then((worte) => worte.ohneModell(), () => {});
 }
 
 // A browser older than the page is made for lacks these: the count dialog, and the focus that shows
@@ -38,6 +48,7 @@ if (!neuGenug) {
   const laedtNoch = document.getElementById('Meldung_LaedtNoch');
   const uhr = setTimeout(() => {
     laedtNoch.hidden = false;
+    inSprache();
   }, kLaedtNochMs);
   document.getElementById('NeuLaden').addEventListener('click', () => location.reload());
   // The model starts loading at once, beside the frame's parse and first paint: the WebAssembly's

@@ -8,6 +8,7 @@
 import { handeln } from './eingang.js';
 import { oeffnen, schliessbar } from './fenster.js';
 import { linkMit } from './link.js';
+import { gewaehlt } from './sprache.js';
 import { nachId } from './steuer.js';
 
 const fenster = nachId('TeilenFenster');
@@ -50,15 +51,15 @@ nachId('Teilen').addEventListener('click', () =>
   handeln(({ rahmen }) => {
     if (fenster.open) return;
     gezeigt = '';
-    zeigen(linkMit(rahmen.Code()));
+    zeigen(linkMit(rahmen.Fragment(gewaehlt)));
     oeffnen(fenster, true);
   }),
 );
 schliessbar(fenster, nachId('TeilenSchliessen'));
 
-// After each input that changed the board.
+// After each input that changed the board, or the language chosen.
 export function teilenNachfuehren(rahmen) {
-  if (fenster.open) zeigen(linkMit(rahmen.Code()));
+  if (fenster.open) zeigen(linkMit(rahmen.Fragment(gewaehlt)));
 }
 
 // The code keeps its size to the viewport.

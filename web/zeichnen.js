@@ -74,6 +74,13 @@ function knoepfeZeigen() {
   });
 }
 
+// Every word the model gives the cells, counts and buttons, as after a change of language.
+export function worteZeichnen() {
+  stein.forEach((e, i) => e.setAttribute('aria-label', rahmen.steinText(i)));
+  zahl.forEach((e, f) => e.setAttribute('aria-label', zahlText(f, Number(e.textContent))));
+  knoepfeZeigen();
+}
+
 function fokusZeigen() {
   const fokus = tastatur.fokus();
   if (fokus === gezeigterFokus) return;

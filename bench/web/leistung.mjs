@@ -92,10 +92,19 @@ let tippOrt;
 // The site and the floor page are served together, so that both come from the same server.
 const ordner = mkdtempSync(join(tmpdir(), 'steinrahmen-leistung-'));
 cpSync(site, ordner, { recursive: true });
-// What a browser with WebAssembly fetches: every file but the model built as JavaScript.
-const bytes = readdirSync(site)
-  .filter((datei) => datei !== 'steinrahmen-js.js')
-  .reduce((summe, datei) => summe + statSync(join(site, datei)).size, 0);
+// What a browser with WebAssembly fetches: every file but the model built as JavaScript, and of the
+// languages' words (<code>.json and <code>.mo) those of one language, the largest.
+const sprachDatei = /^([a-z]{2})\.(json|mo)$/;
+const groesse = (datei) => statSync(join(site, datei)).size;
+const sprachen = {};
+for (const datei of readdirSync(site).filter((d) => sprachDatei.test(d))) {
+  const code = sprachDatei.exec(datei)[1];
+  sprachen[code] = (sprachen[code] ?? 0) + groesse(datei);
+}
+const bytes =
+  readdirSync(site)
+    .filter((datei) => datei !== 'steinrahmen-js.js' && !sprachDatei.test(datei))
+    .reduce((summe, datei) => summe + groesse(datei), 0) + Math.max(0, ...Object.values(sprachen));
 
 const { server, adresse } = await dienen(ordner);
 const browser = await chromiumStarten();
@@ -226,6 +235,22 @@ document.documentElement.dataset.bereit = '1';
     await context.close();
   }
   server.richtlinie = '';
+  // The goals hold for a first visit in German, the page's own language, in which the benchmark's
+  // browser runs; in another language the page fetches that language's words besides, once it is
+  // ready: English's, as a browser's default, for reference.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await neueSeite(context);
+    await (await page.createCDPSession()).send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: 'en-US,en' });
+    const vorher = server.gesendet.length;
+    await page.goto(adresse);
+    await page.waitForSelector('html[data-bereit="1"][lang="en"]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const gesendet = server.gesendet.slice(vorher).map((pfad) => readFileSync(join(site, pfad.endsWith('/') ? `${pfad}index.html` : pfad)));
+    const gzip = gesendet.reduce((summe, inhalt) => summe + gzipSync(inhalt, { level: 6 }).length, 0);
+    console.log(`first visit WebAssembly in English: ${gesendet.length} files sent, ${(gzip / 1024).toFixed(1)} KB with gzip (no goal)`);
+    await context.close();
+  }
 
   // Time from the start of the navigation to the end of the first frame drawn with all the cells, for
   // the page and the floors alike: each animation frame looks whether the frame is parsed whole (the

@@ -51,7 +51,7 @@ async function brettLegen(page) {
 const kFinger = 44;
 async function leisteDaneben(page, name, w, h, controls, { hinweisDeckt = false } = {}) {
   const zahl = await rechteck(page, 'Zahl_0');
-  for (const id of ['Teilen', 'Neu', 'Hilfe', 'Meldung_KeinBrett']) {
+  for (const id of ['Teilen', 'Neu', 'Hilfe', 'Sprache', 'Meldung_KeinBrett']) {
     const r = await rechteck(page, id);
     assert.ok(r, `${name}: #${id} not shown`);
     assert.ok(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= w + 0.5 && r.y + r.height <= h + 0.5, `${name}: #${id} leaves the viewport: ${JSON.stringify(r)}`);

@@ -79,22 +79,31 @@ export function fuerDieDatei(ordner = () => site, { anfragenLesen = false, bus =
 // (and that of every tab it opens); with `farben`, under the
 // system's forced colours on that scheme; with `mobil`, in a phone's or tablet's viewport (see treiber.mjs). `richtlinie` is a policy the
 // server sends with the page beside its own. `zuerst` is code that the page
-// runs before any of its own scripts, as an init script. `wieGebaut` serves the page exactly as the
+// runs before any of its own scripts, as an init script. `sprachen`, the browser's languages, most
+// wanted first, each with its region ("ar-EG"); German where none are given. `pfad` follows the
+// page's address, as a link's fragment does. `wieGebaut` serves the page exactly as the
 // build made it, which the service worker's integrity check needs: the test's own script is then not
 // put into it (so WebKit collects no page errors there).
 export async function seiteOeffnen(
   umgebung,
-  { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false, mobil = null } = {},
+  { breite = startGroesse.breite, hoehe = startGroesse.hoehe, zuerst = '', richtlinie = '', farben = null, wieGebaut = false, mobil = null, sprachen = null, pfad = '' } = {},
 ) {
   const heim = await umgebung.server.neuerUrsprung();
-  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, mobil, nachnutzen: !umgebung.anfragenLesen }), heim);
+  const page = mitHeim(await umgebung.browser.neueSeite({ breite, hoehe, farben, mobil, sprachen, nachnutzen: !umgebung.anfragenLesen }), heim);
   umgebung.server.richtlinie = richtlinie;
   umgebung.server.erstesSkript = wieGebaut ? '' : [motorSkript, zuerst].filter(Boolean).join('\n');
-  await page.gehe(heim);
+  await page.gehe(heim + pfad);
   await bereit(page);
   return page;
 }
 const mitHeim = (page, heim) => ({ ...page, heim, neuerTab: async () => mitHeim(await page.neuerTab(), heim) });
+
+// Run first in a page: its long waits, some seconds, pass four times faster, so that a test sees a
+// stalled start's notice without sitting idle for it.
+export const schnelleUhr = `(() => {
+  const stellen = window.setTimeout;
+  window.setTimeout = (f, ms, ...rest) => stellen(f, ms >= 5000 ? ms / 4 : ms, ...rest);
+})();`;
 
 // Until the page has wired every control to the model.
 export const bereit = (page) => warteBis(page, () => document.documentElement.dataset.bereit === '1');

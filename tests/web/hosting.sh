@@ -52,7 +52,7 @@ komprimiert() {
 
 pruefen() {
   local name=$1 basis=$2
-  for datei in "" index.html seite.js start.js stil.css steinrahmen.js steinrahmen.wasm steinrahmen-js.js dienst.js manifest.webmanifest icon.svg icon-32.png; do
+  for datei in "" index.html seite.js start.js stil.css steinrahmen.js steinrahmen.wasm steinrahmen-js.js dienst.js manifest.webmanifest icon.svg icon-32.png en.json en.mo; do
     local url=$basis$datei
     local code
     code=$(curl -s -o /dev/null -w '%{http_code}' "$url")
@@ -68,6 +68,8 @@ pruefen() {
       *.css) soll=text/css ;;
       *.wasm) soll=application/wasm ;;
       *.webmanifest) soll=application/manifest+json ;;
+      *.json) soll=application/json ;;
+      *.mo) soll=application/x-gettext-translation ;;
       *.svg) soll=image/svg+xml ;;
       *.png) soll=image/png ;;
     esac

@@ -11,8 +11,7 @@ import { describe, test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
 import {
-  attribut, bereit, fokus, fuerDieDatei, site, skaliert, startGroesse, klick, losGehen, mitte, rechteck, sichtbar, tabZu, text, tippen, wasmVerweigert,
-  warteBis, zeigtModell, zustand,
+  attribut, bereit, fokus, fuerDieDatei, klick, losGehen, mitte, rechteck, schnelleUhr, sichtbar, site, skaliert, startGroesse, tabZu, text, tippen, warteBis, wasmVerweigert, zeigtModell, zustand,
 } from './hilfen.mjs';
 import { dienen } from './dienen.mjs';
 import { motor, motorSkript, ohne } from './treiber.mjs';
@@ -189,12 +188,6 @@ describe('an action that fails', () => {
   });
 });
 
-// The page's long waits, some seconds, pass four times faster: the test sees the notice twice, and
-// would otherwise sit idle for it.
-const schnelleUhr = `(() => {
-  const stellen = window.setTimeout;
-  window.setTimeout = (f, ms, ...rest) => stellen(f, ms >= 5000 ? ms / 4 : ms, ...rest);
-})();`;
 
 describe('a start that stalls', () => {
   test('a model that never finishes: some seconds after the frame, a notice beside it says the page still loads and offers to load it again; a model that comes after the notice takes what was done', async () => {
@@ -254,8 +247,9 @@ const faelle = [
   { name: 'both builds of the model missing', fehlend: ['/steinrahmen.wasm', '/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   { name: 'WebAssembly refused and the JavaScript model missing', ...wasmVerweigert, fehlend: ['/steinrahmen-js.js'], meldung: 'Meldung_NichtGeladen' },
   // Each of the page's own scripts, as the build wrote them; all but the first module, which says
-  // why, the model's two builds above, and the QR code's drawing below, which the start never needs.
-  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js', 'qrbild.js'].includes(d)).map((d) => ({
+  // why, the model's two builds above, and the QR code's drawing below and the notices' words in
+  // another language, which the start never needs.
+  ...readdirSync(site).filter((d) => d.endsWith('.js') && !['start.js', 'zu-alt.js', 'dienst.js', 'steinrahmen.js', 'steinrahmen-js.js', 'qrbild.js', 'worte.js'].includes(d)).map((d) => ({
     name: `the page's ${d} missing`,
     fehlend: [`/${d}`],
     meldung: 'Meldung_NichtGeladen',

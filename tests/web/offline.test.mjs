@@ -15,7 +15,7 @@ import { setTimeout as warten } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
 import {
-  bereit, fuerDieDatei, klick, losGehen, roh, seiteOeffnen, site, siteSchreiben, wasmVerweigert, warteBis, zeigtModell, zustand,
+  bereit, fuerDieDatei, klick, losGehen, roh, seiteOeffnen, site, siteSchreiben, tabZu, text, wasmVerweigert, warteBis, zeigtModell, zustand,
 } from './hilfen.mjs';
 import { motor, ohne } from './treiber.mjs';
 
@@ -152,6 +152,26 @@ describe('offline and updates', () => {
     await blickAbwarten(page, vorher);
     return page;
   }
+
+  test('a language chosen once, its words fetched through the worker, works with no network afterwards', async () => {
+    const page = await klientOeffnen();
+    await tabZu(page, 'Sprache');
+    await page.tasten.druecken('ArrowDown');
+    await warteBis(page, () => document.documentElement.lang === 'en' && location.hash.endsWith('~en'), undefined, 5000);
+    const adresse = await page.adresse();
+    umgebung.server.getrennt = true;
+    try {
+      const offline = await neuerStart(page, adresse);
+      await warteBis(offline, () => document.documentElement.lang === 'en', undefined, 5000);
+      const teilen = JSON.parse(readFileSync(join(ordner, 'en.json'), 'utf8')).find(([ort]) => ort === '#Teilen')[2];
+      assert.equal(await text(offline, 'Teilen'), teilen);
+      await arbeitet(offline);
+      await offline.schliessen();
+    } finally {
+      umgebung.server.getrennt = false;
+    }
+    await page.schliessen();
+  });
 
   test('a new version, found when the open page is shown again, runs whole at the next start while the old page stays open, and a half-done deploy is never installed', async () => {
     // Version one, its page kept open as a client of its worker.

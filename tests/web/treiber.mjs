@@ -26,7 +26,8 @@
 // - `zugang()`: the accessibility tree, as a list of { rolle, name, live, text }: live is the
 //   politeness of a live region, or null, and text what such a region says; null where the engine's
 //   automation can't read it.
-// A browser's `neueSeite({ breite, hoehe, farben, nachnutzen, mobil })` opens the page with the system's
+// A browser's `neueSeite({ breite, hoehe, farben, nachnutzen, mobil, sprachen })` opens the page in a
+// browser whose languages are `sprachen` (tags, most wanted first; German where null), with the system's
 // forced colours on a 'light' or 'dark' scheme where `farben` says which, and in a phone's or
 // tablet's viewport of `mobil.dichte` device pixels a CSS pixel where `mobil` is given. `nachnutzen` lets an
 // engine open the page in the tab (or session) of a page closed before it, in place of storage of

@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { setTimeout as warten } from 'node:timers/promises';
 
-import { fuerDieDatei, klick, seiteOeffnen, text, zustand } from './hilfen.mjs';
+import { fuerDieDatei, klick, seiteOeffnen, text, warteBis, zustand } from './hilfen.mjs';
 import { motor, ohne } from './treiber.mjs';
 
 const grund = ohne('bus');
@@ -164,5 +164,20 @@ test('a screen reader on the accessibility bus hears every cell, control and dia
     assert.ok(Date.now() < ende, 'the status region never held the completed move');
   await warten(300);
   assert.deepEqual(await umgebung.bus.gesagt(), ohneAenderungsEreignisse ? [] : [vollendet], 'what the status region said');
+  await page.schliessen();
+});
+
+test('in a browser of another language a screen reader hears every cell by its name in that language', { skip: grund }, async () => {
+  const page = await seiteOeffnen(umgebung, { sprachen: ['uk-UA'] });
+  await warteBis(page, () => document.documentElement.lang === 'uk', undefined, 10000);
+  const b = await bisAmBus(page);
+  // The name the page's own model gives the first cell now, and the German one the page was built with.
+  const [ukrainisch, deutsch] = await page.auswerten(async () => {
+    const m = await import(`./modell.js${new URL(document.querySelector('script[type=module]').src).search}`);
+    const html = await (await fetch(location.pathname)).text();
+    return [m.rahmen.steinText(0), new DOMParser().parseFromString(html, 'text/html').getElementById('Stein_0').getAttribute('aria-label')];
+  });
+  assert.notEqual(ukrainisch, deutsch);
+  assert.ok(zellenAmBus(b).includes(ukrainisch), `${ukrainisch} on the bus`);
   await page.schliessen();
 });

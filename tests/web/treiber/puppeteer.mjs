@@ -24,6 +24,8 @@ const chromiumArgumente = [
   '--disable-component-update',
   '--disable-sync',
   '--font-render-hinting=none',
+  // The browser's language is German, as the page's own words are, unless a page asks for another.
+  '--accept-lang=de-DE,de',
 ];
 
 // Firefox's own fetches (updates, telemetry, safe browsing) stay off for the same reason.
@@ -35,6 +37,7 @@ const firefoxEinstellungen = {
   'network.captive-portal-service.enabled': false,
   'network.connectivity-service.enabled': false,
   'dom.serviceWorkers.testing.enabled': true,
+  'intl.accept_languages': 'de-DE, de',
 };
 
 // The tests follow no request through the protocol: without its network events, the browser neither
@@ -83,11 +86,11 @@ async function firefoxProfil() {
 
 // With `umgebung`, Firefox runs with a window, on an X server of its own, with that environment
 // added: a headless Firefox puts nothing on the desktop's accessibility bus.
-async function firefoxStarten(farben, umgebung = null) {
+async function firefoxStarten(farben, umgebung = null, sprachen = null) {
   const profil = await firefoxProfil();
   const anzeige = umgebung && (await anzeigeStarten());
   const browser = await puppeteer.launch({
-    ...firefoxOptionen({ ...firefoxEinstellungen, ...firefoxFarben(farben) }),
+    ...firefoxOptionen({ ...firefoxEinstellungen, ...firefoxFarben(farben), ...(sprachen && { 'intl.accept_languages': sprachen.join(', ') }) }),
     ...(anzeige && { headless: false, env: { ...process.env, ...umgebung, DISPLAY: anzeige.display } }),
     userDataDir: profil,
   });
@@ -154,10 +157,10 @@ async function geteilterFirefox() {
   return null;
 }
 
-export async function starten(motor, { farben = null, umgebung = null } = {}) {
+export async function starten(motor, { farben = null, umgebung = null, sprachen = null } = {}) {
   const browser =
     motor === 'firefox'
-      ? ((farben || umgebung ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben, umgebung)).browser)
+      ? ((farben || umgebung || sprachen ? null : await geteilterFirefox()) ?? (await firefoxStarten(farben, umgebung, sprachen)).browser)
       : await chromiumShell();
   // The tab of a page opened `nachnutzen`, once closed, kept blank for the next such page: a new
   // context and tab took more processor time than the page itself. Not after a key: Tab may have
@@ -165,14 +168,15 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
   // still be minimized.
   const frei = [];
   return {
-    async neueSeite({ breite, hoehe, farben: schema = farben, nachnutzen = false, mobil = null }) {
-      // Firefox takes forced colours from its preferences only: such a page has a browser of its own.
-      if (schema && !farben && motor === 'firefox') {
-        const eigener = await starten(motor, { farben: schema });
+    async neueSeite({ breite, hoehe, farben: schema = farben, nachnutzen = false, mobil = null, sprachen: seitenSprachen = null }) {
+      // Firefox takes forced colours and the languages from its preferences only: such a page has a
+      // browser of its own.
+      if (((schema && !farben) || (seitenSprachen && !sprachen)) && motor === 'firefox') {
+        const eigener = await starten(motor, { farben: schema, sprachen: seitenSprachen, umgebung });
         const page = await eigener.neueSeite({ breite, hoehe });
         return { ...page, schliessen: () => eigener.schliessen() };
       }
-      const behalten = nachnutzen && !schema && !mobil;
+      const behalten = nachnutzen && !schema && !mobil && !seitenSprachen;
       const behaltener = behalten ? frei.pop() : undefined;
       const context = behaltener?.context ?? (await browser.createBrowserContext());
       // Chromium's headless shell refuses a page's write to the clipboard, which the browser grants a
@@ -201,6 +205,14 @@ export async function starten(motor, { farben = null, umgebung = null } = {}) {
           hasTouch: motor === 'chromium',
           ...(mobil && { isMobile: true, deviceScaleFactor: mobil.dichte }),
         });
+        // Chromium takes a page's languages, as its navigator and its requests give them, through the
+        // DevTools protocol.
+        if (seitenSprachen && motor === 'chromium') {
+          await (await page.createCDPSession()).send('Emulation.setUserAgentOverride', {
+            userAgent: await browser.userAgent(),
+            acceptLanguage: seitenSprachen.join(','),
+          });
+        }
         // Chromium emulates the system's forced colours for each page, through the DevTools protocol.
         if (schema && motor === 'chromium') {
           await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {

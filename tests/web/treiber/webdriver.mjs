@@ -8,6 +8,9 @@
 
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { existsSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createServer } from 'node:net';
 import { setTimeout as warten } from 'node:timers/promises';
 
@@ -53,6 +56,18 @@ async function freierPort() {
 }
 
 // `umgebung` is added to the environment of the driver and the browsers it starts.
+// WebKitGTK takes the browser's language from the C library's locale, and the machine has only C's:
+// each one a page asks for is made once, kept beside the system's temporary files.
+function locale(tag) {
+  const name = `${tag.replace('-', '_')}.UTF-8`;
+  const ordner = join(tmpdir(), `steinrahmen-locale-${process.getuid?.() ?? 0}`);
+  if (!existsSync(join(ordner, name))) {
+    mkdirSync(ordner, { recursive: true });
+    execFileSync('localedef', ['-i', name.split('.')[0], '-f', 'UTF-8', join(ordner, name)], { stdio: 'ignore' });
+  }
+  return { LOCPATH: ordner, LANG: name, LC_ALL: name };
+}
+
 export async function starten({ umgebung = {} } = {}) {
   const x = await anzeigeStarten();
   const { display } = x;
@@ -60,6 +75,9 @@ export async function starten({ umgebung = {} } = {}) {
   // ended together.
   let treiber;
   let basis;
+  // The languages the driver's browsers run in: the first, with its region ("uk-UA"); none for the
+  // machine's own, under which WebKit's pages ask for German.
+  let sprache = null;
   async function treiberStarten() {
     const port = await freierPort();
     treiber = spawn('WebKitWebDriver', [`--port=${port}`], {
@@ -67,7 +85,7 @@ export async function starten({ umgebung = {} } = {}) {
       detached: true,
       // Without the GL compositor, which paints every frame through Mesa's software renderer, a
       // WebKit page took a fifth less processor time.
-      env: { ...process.env, ...umgebung, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+      env: { ...process.env, ...umgebung, ...(sprache && locale(sprache)), DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
     });
     basis = `http://127.0.0.1:${port}`;
     for (let i = 0; ; ++i) {
@@ -114,7 +132,16 @@ export async function starten({ umgebung = {} } = {}) {
   // which WebKitGTK's automation never releases, or a button is still held.
   let offen;
   return {
-    async neueSeite({ breite, hoehe, nachnutzen = false }) {
+    async neueSeite({ breite, hoehe, nachnutzen = false, sprachen = null }) {
+      // A page in other languages than the last one's has a driver of its own.
+      const gewollt = sprachen?.[0] ?? null;
+      if (gewollt !== sprache) {
+        await offen?.schliessen().catch(() => {});
+        offen = null;
+        treiberBeenden();
+        sprache = gewollt;
+        await treiberStarten();
+      }
       if (nachnutzen && offen?.fenster.size === 0 && offen.weiterNutzbar()) {
         fokussieren();
         return seite(offen, offen.letztes, breite, hoehe);
