@@ -61,15 +61,18 @@ private:
     bool vertauscht_ = false;
 };
 
-std::vector<std::string> teile(std::string_view text)
+// How many parts the NULs divide `text` into, none of them empty: 0 where one is.
+std::size_t teile(std::string_view text)
 {
-    std::vector<std::string> teile;
-    for (;;) {
-        const auto nul = text.find('\0');
-        teile.emplace_back(text.substr(0, nul));
+    std::size_t anzahl = 1;
+    for (std::size_t von = 0;; ++anzahl) {
+        const auto nul = text.find('\0', von);
+        const auto ende = nul == std::string_view::npos ? text.size() : nul;
+        if (ende == von)
+            return 0;
         if (nul == std::string_view::npos)
-            return teile;
-        text.remove_prefix(nul + 1);
+            return anzahl;
+        von = nul + 1;
     }
 }
 
@@ -100,6 +103,8 @@ std::optional<Katalog> Katalog::Lesen(std::string_view mo, std::string_view spra
     if (!anzahl || !originale || !uebersetzungen || *anzahl > mo.size() / 16)
         return std::nullopt;
     Katalog k;
+    k.mo_ = mo;
+    const auto stelle = [&mo](std::string_view teil) { return static_cast<std::uint32_t>(teil.data() - mo.data()); };
     bool kopfGesehen = false;
     for (std::uint32_t i = 0; i < *anzahl; ++i) {
         const auto original = leser.text(*originale, i);
@@ -112,27 +117,39 @@ std::optional<Katalog> Katalog::Lesen(std::string_view mo, std::string_view spra
                 return std::nullopt;
             continue;
         }
-        const bool mitAnzahl = original->find('\0') != std::string_view::npos;
-        std::vector<std::string> formenDa = teile(*uebersetzung);
-        const std::size_t erwartet = mitAnzahl ? static_cast<std::size_t>(formen) : 1;
-        const bool leer = std::any_of(formenDa.begin(), formenDa.end(), [](const std::string& f) { return f.empty(); });
-        if (formenDa.size() != erwartet || leer)
+        const auto nul = original->find('\0');
+        const std::string_view schluessel = original->substr(0, nul);
+        const std::size_t erwartet = nul != std::string_view::npos ? static_cast<std::size_t>(formen) : 1;
+        // Sorted as msgfmt writes them, each original once, so that a lookup can halve its way.
+        if (teile(*uebersetzung) != erwartet
+            || (!k.eintraege_.empty() && k.schluessel(k.eintraege_.back()) >= schluessel))
             return std::nullopt;
-        k.eintraege_.emplace(std::string(original->substr(0, original->find('\0'))), std::move(formenDa));
+        k.eintraege_.push_back({stelle(schluessel), static_cast<std::uint32_t>(schluessel.size()),
+                                stelle(*uebersetzung), static_cast<std::uint32_t>(uebersetzung->size())});
     }
     if (!kopfGesehen)
         return std::nullopt;
     return k;
 }
 
-const std::vector<std::string>* Katalog::Finde(std::string_view kontext, std::string_view text) const
+std::optional<std::string_view> Katalog::Finde(std::string_view kontext, std::string_view text, int form) const
 {
-    std::string schluessel;
+    std::string gesucht;
     if (!kontext.empty()) {
-        schluessel.append(kontext);
-        schluessel += '\x04';
+        gesucht.append(kontext);
+        gesucht += '\x04';
     }
-    schluessel.append(text);
-    const auto it = eintraege_.find(schluessel);
-    return it == eintraege_.end() ? nullptr : &it->second;
+    gesucht.append(text);
+    const auto it = std::lower_bound(eintraege_.begin(), eintraege_.end(), gesucht,
+                                     [this](const Eintrag& e, const std::string& s) { return schluessel(e) < s; });
+    if (it == eintraege_.end() || schluessel(*it) != gesucht)
+        return std::nullopt;
+    std::string_view formen = std::string_view(mo_).substr(it->text, it->textLaenge);
+    for (int i = 0; i < form; ++i) {
+        const auto nul = formen.find('\0');
+        if (nul == std::string_view::npos)
+            return std::nullopt;
+        formen.remove_prefix(nul + 1);
+    }
+    return formen.substr(0, formen.find('\0'));
 }

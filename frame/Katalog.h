@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include <functional>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +18,22 @@ public:
     // have `formen` plural forms.
     static std::optional<Katalog> Lesen(std::string_view mo, std::string_view sprache, int formen);
 
-    // The translation of `text` in `kontext` (empty for none): its plural forms, one for a text
-    // without a count; null where the catalogue has none.
-    const std::vector<std::string>* Finde(std::string_view kontext, std::string_view text) const;
+    // Plural form `form` of the translation of `text` in `kontext` (empty for none); form 0 for a
+    // text without a count. Nothing where the catalogue has no translation.
+    std::optional<std::string_view> Finde(std::string_view kontext, std::string_view text, int form = 0) const;
 
 private:
-    // Keyed as the catalogue keys them: context, '\x04', then the (singular) text.
-    std::map<std::string, std::vector<std::string>, std::less<>> eintraege_;
+    struct Eintrag {
+        std::uint32_t schluessel;  // where the original starts: context, '\x04', then the (singular) text
+        std::uint32_t schluesselLaenge;
+        std::uint32_t text;  // where its translation starts: its plural forms, each ended by a NUL
+        std::uint32_t textLaenge;
+    };
+    std::string_view schluessel(const Eintrag& e) const
+    {
+        return std::string_view(mo_).substr(e.schluessel, e.schluesselLaenge);
+    }
+
+    std::string mo_;
+    std::vector<Eintrag> eintraege_;  // in the order of their originals, as msgfmt sorts them
 };

@@ -3,8 +3,8 @@
 
 #include "Uebersetzen.h"
 
-#include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "Katalog.h"
 #include "Sprachen.h"
@@ -13,14 +13,14 @@ namespace {
 
 std::size_t fehlend = 0;
 
-// The forms of `text` in the language spoken now; none for German, which the source gives.
-const std::vector<std::string>* formen(const char* kontext, const char* text)
+// Form `form` of `text` in the language spoken now; nothing for German, which the source gives.
+std::optional<std::string_view> uebersetzt(const char* kontext, const char* text, int form)
 {
     const Katalog* katalog = Sprachen::katalog();
     if (katalog == nullptr)
-        return nullptr;
-    const auto* gefunden = katalog->Finde(kontext, text);
-    if (gefunden == nullptr)
+        return std::nullopt;
+    const auto gefunden = katalog->Finde(kontext, text, form);
+    if (!gefunden)
         ++fehlend;
     return gefunden;
 }
@@ -44,16 +44,16 @@ std::string tr(const char* text)
 
 std::string trc(const char* kontext, const char* text)
 {
-    const auto* f = formen(kontext, text);
-    return f != nullptr ? f->front() : text;
+    const auto u = uebersetzt(kontext, text, 0);
+    return u ? std::string(*u) : text;
 }
 
 std::string trn(const char* einzahl, const char* mehrzahl, long anzahl)
 {
     const int form = jetzt().form(anzahl);
-    const auto* f = formen("", einzahl);
-    if (f != nullptr)
-        return (*f)[static_cast<std::size_t>(std::clamp(form, 0, static_cast<int>(f->size()) - 1))];
+    const auto u = uebersetzt("", einzahl, form);
+    if (u)
+        return std::string(*u);
     return form == 0 ? einzahl : mehrzahl;
 }
 

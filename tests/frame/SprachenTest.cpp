@@ -283,15 +283,16 @@ TEST_F(Sprache, ACountTakesItsLanguagesPluralForm)
     for (std::size_t i = 1; i < Sprachen::alle().size(); ++i) {
         const Sprachen::Sprache& s = Sprachen::alle()[i];
         ASSERT_TRUE(Sprachen::waehlen(static_cast<int>(i)));
-        const auto* formen = Sprachen::katalog()->Finde("", "Feld %1$d hat jetzt %2$d Stein");
-        ASSERT_NE(formen, nullptr) << s.code;
-        ASSERT_EQ(formen->size(), static_cast<std::size_t>(s.formen)) << s.code;
-        std::vector<bool> genommen(formen->size());
+        const Katalog* katalog = Sprachen::katalog();
+        ASSERT_TRUE(katalog->Finde("", "Feld %1$d hat jetzt %2$d Stein", s.formen - 1)) << s.code;
+        ASSERT_FALSE(katalog->Finde("", "Feld %1$d hat jetzt %2$d Stein", s.formen)) << s.code;
+        std::vector<bool> genommen(static_cast<std::size_t>(s.formen));
         for (const int n : kAnzahlen) {
             const int form = s.form(n);
             ASSERT_TRUE(form >= 0 && form < s.formen) << s.code << " at " << n;
             genommen[static_cast<std::size_t>(form)] = true;
-            EXPECT_EQ(Texte::ansage({Ansage::Art::Gesetzt, 1, 0, n}), einsetzen((*formen)[form], 2, n))
+            EXPECT_EQ(Texte::ansage({Ansage::Art::Gesetzt, 1, 0, n}),
+                      einsetzen(*katalog->Finde("", "Feld %1$d hat jetzt %2$d Stein", form), 2, n))
                 << s.code << " at " << n;
         }
         EXPECT_TRUE(std::all_of(genommen.begin(), genommen.end(), [](bool b) { return b; }))

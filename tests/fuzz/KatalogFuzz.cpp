@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto k = Katalog::Lesen(mo, "en", formen);
         if (!k)
             continue;
-        const auto* formenDa = k->Finde("", "Feld %1$d hat jetzt %2$d Stein");
-        muss(formenDa == nullptr || formenDa->size() == static_cast<std::size_t>(formen),
+        const bool da = k->Finde("", "Feld %1$d hat jetzt %2$d Stein").has_value();
+        muss(!da
+                 || (k->Finde("", "Feld %1$d hat jetzt %2$d Stein", formen - 1)
+                     && !k->Finde("", "Feld %1$d hat jetzt %2$d Stein", formen)),
              "a catalogue taken has a sentence with a count in another number of forms", mo);
     }
     return 0;
