@@ -57,9 +57,10 @@ std::string trn(const char* einzahl, const char* mehrzahl, long anzahl)
     return form == 0 ? einzahl : mehrzahl;
 }
 
-std::string einsetzenListe(std::string_view muster, const std::vector<std::string>& werte)
+std::string einsetzenListe(std::string_view muster, std::span<const std::string> werte)
 {
     std::string aus;
+    aus.reserve(muster.size() + 8);
     std::size_t naechster = 0;
     for (std::size_t i = 0; i < muster.size(); ++i) {
         if (muster[i] != '%') {

@@ -3,10 +3,11 @@
 
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The model's words in the language it speaks now (Sprachen), looked up by their German. xgettext
 // finds the words for the translators' template by these names (po/CMakeLists.txt).
@@ -29,7 +30,7 @@ constexpr const char* wortc(const char* /*kontext*/, const char* text)
 // The text with each "%1$d", "%2$s" … (or, in order, "%d" and "%s") replaced by that value, and
 // "%%" by "%": the placeholders of gettext's c-format, which msgfmt checks in each translation.
 // A placeholder without its value stands for nothing; any other "%" stays as it is.
-std::string einsetzenListe(std::string_view muster, const std::vector<std::string>& werte);
+std::string einsetzenListe(std::string_view muster, std::span<const std::string> werte);
 
 inline std::string alsText(int zahl)
 {
@@ -43,5 +44,7 @@ inline std::string alsText(std::string text)
 template <class... T>
 std::string einsetzen(std::string_view muster, const T&... werte)
 {
-    return einsetzenListe(muster, {alsText(werte)...});
+    // On the stack: a cell's name is worded for every cell a drag changes.
+    const std::array<std::string, sizeof...(T)> texte = {alsText(werte)...};
+    return einsetzenListe(muster, texte);
 }

@@ -134,7 +134,7 @@ class Einsetzen : public ::testing::TestWithParam<Muster> {};
 
 TEST_P(Einsetzen, PutsEachValueInItsPlace)
 {
-    EXPECT_EQ(einsetzenListe(GetParam().muster, GetParam().werte), GetParam().text);
+    EXPECT_EQ(einsetzenListe(GetParam().muster, std::span<const std::string>(GetParam().werte)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
