@@ -10,6 +10,10 @@ find_program(MSGFMT msgfmt REQUIRED)
 find_program(MSGCAT msgcat REQUIRED)
 find_program(XGETTEXT xgettext REQUIRED)
 file(STRINGS ${STEINRAHMEN_PO}/LINGUAS STEINRAHMEN_SPRACHEN REGEX "^[a-z]")
+# Their catalogues, in the same order.
+set(STEINRAHMEN_PO_DATEIEN ${STEINRAHMEN_SPRACHEN})
+list(TRANSFORM STEINRAHMEN_PO_DATEIEN PREPEND ${STEINRAHMEN_PO}/)
+list(TRANSFORM STEINRAHMEN_PO_DATEIEN APPEND .po)
 
 # SprachTabelle.cpp in `ordner`, rewritten when a catalogue changes.
 function(sprachen_tabelle ordner)
