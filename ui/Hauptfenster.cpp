@@ -182,6 +182,12 @@ void Hauptfenster::spracheNehmen(int index)
         return;
     gewaehlt_ = std::string(Sprachen::alle()[std::size_t(index)].code);
     worteZeigen();
+    // The panels and the frame took their words when they were made; only a change brings new ones.
+    teilen_->worteZeigen(seite_.ohneSeite());
+    hilfe_->worteZeigen();
+    rahmen_->worteZeigen();
+    if (teilen_->isVisible())
+        teilenZeigen();
 }
 
 void Hauptfenster::worteZeigen()
@@ -204,11 +210,6 @@ void Hauptfenster::worteZeigen()
     geleert_->setText(QString::fromStdString(Texte::geleert()));
     if (keinBrettText_ != nullptr)
         keinBrett_->setText(QString::fromStdString(keinBrettText_()));
-    teilen_->worteZeigen(seite_.ohneSeite());
-    hilfe_->worteZeigen();
-    rahmen_->worteZeigen();
-    if (teilen_->isVisible())
-        teilenZeigen();
 }
 
 void Hauptfenster::nachEreignis(bool eingabe)

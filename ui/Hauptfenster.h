@@ -40,7 +40,7 @@ private:
     void nachEreignis(bool eingabe);
     // The refused link's notice, its words in the language spoken now.
     void keinBrett(std::string (*text)());
-    // Every word of the window and its panels again, in the language spoken now.
+    // Every word of the window's own bar again, in the language spoken now.
     void worteZeigen();
     // The share panel's link and QR code for the board as it is now.
     void teilenZeigen();
