@@ -27,8 +27,6 @@ DEUTSCH_TITEL = "Verändern"
 DEUTSCH_FELD = "Feld"
 
 
-
-
 def app():
     # The program started last, not one that is still leaving the bus.
     pid = int(os.environ["PROGRAMM_PID"])

@@ -5,7 +5,6 @@
 
 Prints one line per finding; exits non-zero on the first wrong one."""
 import subprocess
-import sys
 import time
 
 import pyatspi
@@ -16,8 +15,6 @@ gemeldet = []
 
 def merke(event):
     gemeldet.append((event.type, event.source.name if event.source else ""))
-
-
 
 
 def finde_app():
