@@ -42,10 +42,14 @@ function sprechen(m, index, gewaehltDa) {
   nachWechsel(m);
 }
 
+// Whether the model and the page's words both speak language `index` already: the start may have
+// put a notice's words in another.
+const sprichtSchon = (index) => index === sprachen.aktuelle() && document.documentElement.lang === fakten.sprachen[index];
+
 // `gewaehltDa`: the language was chosen, not followed from the browser.
 export function spracheWollen(index, gewaehltDa) {
   gewollt = index;
-  if (gewaehltDa && index === sprachen.aktuelle() && document.documentElement.lang === fakten.sprachen[index]) {
+  if (gewaehltDa && sprichtSchon(index)) {
     merken(index);
     nachWechsel(null);
     return;
@@ -85,9 +89,8 @@ export function spracheStarten(ausAdresse, beiWechsel) {
   const index = imMenue >= 0 ? imMenue : ausAdresse >= 0 ? ausAdresse : gemerkt;
   if (index >= 0) spracheWollen(index, true);
   else {
-    // The page's words may stand in another language already, where the start said a notice.
     const passend = sprachen.passend(navigator.languages ?? [navigator.language]);
-    if (passend !== sprachen.aktuelle() || document.documentElement.lang !== fakten.sprachen[passend]) spracheWollen(passend, false);
+    if (!sprichtSchon(passend)) spracheWollen(passend, false);
   }
 }
 
